@@ -1,0 +1,211 @@
+#include "data_stream.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+
+DataReader::DataReader(std::string bytes) : bytes_(std::move(bytes)) {}
+
+bool DataReader::Take(std::size_t n, const unsigned char*& out)
+{
+    if (!ok_ || bytes_.size() - pos_ < n) {
+        ok_ = false;
+        return false;
+    }
+    out = reinterpret_cast<const unsigned char*>(bytes_.data()) + pos_;
+    pos_ += n;
+    return true;
+}
+
+bool DataReader::ReadInt32(std::int32_t& out)
+{
+    const unsigned char* p = nullptr;
+    if (!Take(4, p))
+        return false;
+    const std::uint32_t u = std::uint32_t(p[0]) | (std::uint32_t(p[1]) << 8) | (std::uint32_t(p[2]) << 16) |
+                            (std::uint32_t(p[3]) << 24);
+    out = static_cast<std::int32_t>(u);
+    return true;
+}
+
+bool DataReader::ReadString(wxString& out)
+{
+    std::int32_t raw = 0;
+    if (!ReadInt32(raw))
+        return false;
+    const std::uint32_t length = static_cast<std::uint32_t>(raw);
+    const unsigned char* p = nullptr;
+    if (!Take(length, p))
+        return false;
+    out = length == 0 ? wxString() : wxString::FromUTF8(reinterpret_cast<const char*>(p), length);
+    return true;
+}
+
+bool DataReader::ReadDouble(double& out)
+{
+    const unsigned char* p = nullptr;
+    if (!Take(10, p))
+        return false;
+    out = DecodeExtended(p);
+    return true;
+}
+
+bool DataReader::ReadFloat(float& out)
+{
+    double d = 0.0;
+    if (!ReadDouble(d))
+        return false;
+    out = static_cast<float>(d);
+    return true;
+}
+
+bool DataReader::Skip(std::size_t n)
+{
+    const unsigned char* p = nullptr;
+    return Take(n, p);
+}
+
+void DataWriter::WriteInt32(std::int32_t value)
+{
+    const std::uint32_t u = static_cast<std::uint32_t>(value);
+    for (int i = 0; i < 4; ++i)
+        bytes_.push_back(static_cast<char>((u >> (8 * i)) & 0xFFu));
+}
+
+void DataWriter::WriteString(const wxString& text)
+{
+    const wxScopedCharBuffer utf8 = text.utf8_str();
+    WriteInt32(static_cast<std::int32_t>(utf8.length()));
+    bytes_.append(utf8.data(), utf8.length());
+}
+
+void DataWriter::WriteDouble(double value)
+{
+    unsigned char b[10];
+    EncodeExtended(value, b);
+    bytes_.append(reinterpret_cast<const char*>(b), 10);
+}
+
+double DecodeExtended(const unsigned char bytes[10])
+{
+    const int exponent = ((bytes[0] & 0x7F) << 8) | bytes[1];
+    std::uint32_t high = 0, low = 0;
+    for (int i = 2; i < 6; ++i)
+        high = (high << 8) | bytes[i];
+    for (int i = 6; i < 10; ++i)
+        low = (low << 8) | bytes[i];
+    double value;
+    if (exponent == 0 && high == 0 && low == 0) {
+        value = 0.0;
+    } else if (exponent == 0x7FFF) {
+        value = HUGE_VAL;
+    } else {
+        // Two 32-bit halves scaled and summed, as the stream format's decoder does.
+        int e = exponent - 16383;
+        value = std::ldexp(static_cast<double>(high), e -= 31);
+        value += std::ldexp(static_cast<double>(low), e -= 32);
+    }
+    return (bytes[0] & 0x80) ? -value : value;
+}
+
+void EncodeExtended(double value, unsigned char bytes[10])
+{
+    std::memset(bytes, 0, 10);
+    const bool negative = std::signbit(value);
+    double magnitude = std::fabs(value);
+    int exponent = 0;
+    std::uint64_t significand = 0;
+    if (std::isinf(magnitude) || std::isnan(magnitude)) {
+        exponent = 0x7FFF;
+        significand = std::isnan(magnitude) ? 0xC000000000000000ull : 0;
+    } else if (magnitude != 0.0) {
+        int e = 0;
+        const double fraction = std::frexp(magnitude, &e);  // fraction in [0.5, 1)
+        exponent = e - 1 + 16383;
+        // 53 significant bits always fit the 64-bit significand exactly.
+        significand = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
+    }
+    bytes[0] = static_cast<unsigned char>(((exponent >> 8) & 0x7F) | (negative ? 0x80 : 0));
+    bytes[1] = static_cast<unsigned char>(exponent & 0xFF);
+    for (int i = 0; i < 8; ++i)
+        bytes[2 + i] = static_cast<unsigned char>((significand >> (56 - 8 * i)) & 0xFF);
+}
+
+std::uint32_t DecodeFlagWord(std::int32_t word, int n)
+{
+    std::uint64_t v = static_cast<std::uint32_t>(word);
+    std::uint32_t flags = 0;
+    for (int k = n - 1; k >= 1; --k) {
+        const std::uint64_t bit = std::uint64_t(1) << k;
+        if (v >= bit && v < (bit << 1)) {
+            flags |= std::uint32_t(1) << k;
+            v -= bit;
+        }
+    }
+    // A word of 2^n or more (any negative word included) never falls into a
+    // band above, so it sets no flag at all rather than its low bits.
+    if (v == 1)
+        flags |= 1u;
+    return flags;
+}
+
+bool ReadWholeFile(const wxString& path, std::string& out)
+{
+    out.clear();
+    FILE* f = std::fopen(path.fn_str(), "rb");
+    if (!f)
+        return false;
+    struct stat st {};
+    if (fstat(fileno(f), &st) != 0 || !S_ISREG(st.st_mode)) {
+        std::fclose(f);
+        return false;
+    }
+    char buffer[65536];
+    std::size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
+        out.append(buffer, n);
+    const bool ok = !std::ferror(f);
+    std::fclose(f);
+    return ok;
+}
+
+bool WriteFileAtomically(const wxString& path, const std::string& bytes)
+{
+    const std::string target(path.fn_str());
+    std::string temp = target + ".tmpXXXXXX";
+    const int fd = mkstemp(temp.data());
+    if (fd < 0)
+        return false;
+    bool ok = true;
+    std::size_t written = 0;
+    while (ok && written < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+        if (n < 0 && errno == EINTR)
+            continue;
+        ok = n > 0;
+        if (ok)
+            written += static_cast<std::size_t>(n);
+    }
+    ok = ok && fchmod(fd, 0644) == 0 && fsync(fd) == 0;
+    ok = (::close(fd) == 0) && ok;
+    ok = ok && std::rename(temp.c_str(), target.c_str()) == 0;
+    if (!ok)
+        std::remove(temp.c_str());
+    return ok;
+}
+
+bool IsReadOnlyFile(const wxString& path)
+{
+    struct stat st {};
+    const wxCharBuffer name = path.fn_str();
+    if (stat(name, &st) != 0)
+        return false;
+    if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+        return true;
+    return access(name, W_OK) != 0;
+}

@@ -1,0 +1,76 @@
+#pragma once
+// Primitives of the data-stream format that every game data, model, force and
+// settings file uses: little-endian int32, length-prefixed UTF-8 strings and
+// 10-byte big-endian extended floats.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include <wx/string.h>
+
+// Reads primitives from an in-memory copy of a file. Every read checks the bytes
+// left, so a short or damaged file is a failed read, never an access past the end.
+// After the first failure every further read fails too.
+class DataReader {
+public:
+    explicit DataReader(std::string bytes);
+
+    bool ReadInt32(std::int32_t& out);
+    // Unsigned 32-bit byte count, then that many UTF-8 bytes.
+    bool ReadString(wxString& out);
+    // The extended value as a double, exactly as the format's decoder gives it.
+    bool ReadDouble(double& out);
+    // The same, narrowed to the 32-bit float that the catalogues keep.
+    bool ReadFloat(float& out);
+    // Skips n bytes (used for fields a reader does not keep).
+    bool Skip(std::size_t n);
+
+    bool Ok() const { return ok_; }
+    std::size_t Remaining() const { return ok_ ? bytes_.size() - pos_ : 0; }
+    std::size_t Position() const { return pos_; }
+
+private:
+    bool Take(std::size_t n, const unsigned char*& out);
+
+    std::string bytes_;
+    std::size_t pos_ = 0;
+    bool ok_ = true;
+};
+
+// Builds the bytes of a data-stream file in memory.
+class DataWriter {
+public:
+    void WriteInt32(std::int32_t value);
+    void WriteString(const wxString& text);
+    // Writes the 10-byte extended form of value (exact for every double).
+    void WriteDouble(double value);
+    void WriteBytes(const std::string& bytes) { bytes_ += bytes; }
+
+    const std::string& Bytes() const { return bytes_; }
+
+private:
+    std::string bytes_;
+};
+
+// Decodes 10 bytes of the extended format (big-endian, explicit integer bit).
+double DecodeExtended(const unsigned char bytes[10]);
+// Encodes a double into the 10-byte extended format.
+void EncodeExtended(double value, unsigned char bytes[10]);
+
+// Decodes a packed flag word of n flags (n from 1 to 31) from the top flag down:
+// a word from 0 to 2^n - 1 sets the flags of its set bits, any other word
+// (negative, or 2^n and above) sets none. Bit k of the result is flag k.
+std::uint32_t DecodeFlagWord(std::int32_t word, int n);
+inline bool FlagSet(std::uint32_t flags, int k) { return (flags >> k) & 1u; }
+
+// Reads a whole file into memory; false when it is missing or unreadable.
+bool ReadWholeFile(const wxString& path, std::string& out);
+
+// Writes bytes to a temporary file in the target's folder, flushes it and renames
+// it over the target, so a failed write never destroys the old file.
+bool WriteFileAtomically(const wxString& path, const std::string& bytes);
+
+// True when the file exists and may not be written. Decided by the mode bits as
+// well as by access(), so that a read-only file stays read-only for root too.
+bool IsReadOnlyFile(const wxString& path);

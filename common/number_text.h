@@ -1,0 +1,15 @@
+#pragma once
+// Number texts that must not depend on the locale the toolkit may set.
+
+#include <wx/string.h>
+
+// The value as "%f" writes it in the C locale (six decimals, "." as the point).
+wxString FormatFixed6(double value);
+
+// A hard-points value as the grids and cards show it: the "%f" text cut at the
+// first "."; the point and the next digit stay only when that digit is "5"
+// (1.5 gives "1.5", 1.75 gives "1", 2.55 gives "2.5").
+wxString HardPointsText(double value);
+
+// "%i".
+wxString IntText(long value);

@@ -1,0 +1,1 @@
+// The PDF document on cairo.

@@ -1,0 +1,102 @@
+#include <cmath>
+#include <gtest/gtest.h>
+
+#include "data_stream.h"
+
+TEST(FlagWord, DecodesOnlyWordsInsideItsRange)
+{
+    struct Case {
+        std::int32_t word;
+        int n;
+        std::uint32_t flags;
+    };
+    const Case cases[] = {
+        {518, 10, (1u << 9) | (1u << 2) | (1u << 1)},
+        {0, 10, 0},
+        {1, 10, 1},
+        {512, 10, 1u << 9},
+        {1023, 10, 1023},
+        {1024, 10, 0},
+        {1025, 10, 0},  // not its low bit
+        {-1, 10, 0},
+        {(1 << 23) + 1, 24, (1u << 23) | 1u},
+        {1 << 24, 24, 0},
+        {(1 << 30) - 1, 30, (1u << 30) - 1},
+        {5, 3, 5},
+        {8, 3, 0},
+        {1, 1, 1},
+        {2, 1, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DecodeFlagWord(c.word, c.n), c.flags) << c.word << " with " << c.n << " flags";
+    for (int n = 1; n <= 30; ++n)
+        EXPECT_EQ(DecodeFlagWord(static_cast<std::int32_t>((1u << n) - 1), n), (1u << n) - 1) << n;
+}
+
+TEST(DataReader, ReadsHandWrittenPrimitives)
+{
+    // int32 -2, string "Zé" (3 bytes), extended 1.5, extended 0.1
+    const unsigned char bytes[] = {0xFE, 0xFF, 0xFF, 0xFF,                                     //
+                                   0x03, 0x00, 0x00, 0x00, 'Z', 0xC3, 0xA9,                     //
+                                   0x3F, 0xFF, 0xC0, 0, 0, 0, 0, 0, 0, 0,                       //
+                                   0x3F, 0xFB, 0xCC, 0xCC, 0xCC, 0xCC, 0xCC, 0xCC, 0xCC, 0xCD};
+    DataReader reader(std::string(reinterpret_cast<const char*>(bytes), sizeof bytes));
+    std::int32_t i = 0;
+    wxString s;
+    float f15 = 0, f01 = 0;
+    ASSERT_TRUE(reader.ReadInt32(i));
+    ASSERT_TRUE(reader.ReadString(s));
+    ASSERT_TRUE(reader.ReadFloat(f15));
+    ASSERT_TRUE(reader.ReadFloat(f01));
+    EXPECT_EQ(i, -2);
+    EXPECT_EQ(s, wxString::FromUTF8("Zé"));
+    EXPECT_EQ(s.length(), 2u);
+    EXPECT_EQ(f15, 1.5f);
+    EXPECT_EQ(f01, 0.1f);
+    EXPECT_EQ(reader.Remaining(), 0u);
+    EXPECT_FALSE(reader.ReadInt32(i));
+}
+
+TEST(DataReader, ShortDataFailsAndStaysFailed)
+{
+    // A string whose length runs past the end of the data.
+    const unsigned char bytes[] = {0x10, 0x00, 0x00, 0x00, 'a', 'b', 0x01, 0x00, 0x00, 0x00};
+    DataReader reader(std::string(reinterpret_cast<const char*>(bytes), sizeof bytes));
+    wxString s;
+    EXPECT_FALSE(reader.ReadString(s));
+    std::int32_t i = 0;
+    EXPECT_FALSE(reader.ReadInt32(i));
+    EXPECT_FALSE(reader.Ok());
+
+    DataReader empty{std::string()};
+    wxString none = "x";
+    EXPECT_FALSE(empty.ReadString(none));
+    DataReader zero{std::string(4, '\0')};
+    EXPECT_TRUE(zero.ReadString(none));
+    EXPECT_TRUE(none.empty());
+}
+
+TEST(Extended, SpecialValuesAndRoundTrip)
+{
+    unsigned char b[10] = {};
+    EXPECT_EQ(DecodeExtended(b), 0.0);
+    b[0] = 0x7F;
+    b[1] = 0xFF;
+    EXPECT_TRUE(std::isinf(DecodeExtended(b)) && DecodeExtended(b) > 0);
+    b[0] = 0xFF;
+    EXPECT_TRUE(std::isinf(DecodeExtended(b)) && DecodeExtended(b) < 0);
+    for (double v : {1.5, 0.1, -2.25, 1e-300, 123456789.125, 0.35, 3.0}) {
+        EncodeExtended(v, b);
+        EXPECT_EQ(DecodeExtended(b), v) << v;
+    }
+}
+
+TEST(DataWriter, WritesTheReaderFormat)
+{
+    DataWriter writer;
+    writer.WriteInt32(-5);
+    writer.WriteString(wxString::FromUTF8("Zé"));
+    writer.WriteDouble(1.5);
+    const std::string expected("\xFB\xFF\xFF\xFF\x03\x00\x00\x00Z\xC3\xA9\x3F\xFF\xC0\0\0\0\0\0\0\0", 21);
+    EXPECT_EQ(writer.Bytes(), expected);
+}

@@ -1,0 +1,32 @@
+// Test entry for the programs that open windows: a running toolkit (under Xvfb)
+// with no event loop; tests build frames and answer their boxes with wx/testing.h.
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/image.h>
+
+namespace {
+class TestApp : public wxApp {
+public:
+    bool OnInit() override
+    {
+        wxInitAllImageHandlers();
+        return true;
+    }
+};
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    wxApp::SetInstance(new TestApp);
+    int wxArgc = 1;
+    char* wxArgv[] = {argv[0], nullptr};
+    if (!wxEntryStart(wxArgc, wxArgv))
+        return 2;
+    if (!wxTheApp->CallOnInit())
+        return 2;
+    const int result = RUN_ALL_TESTS();
+    wxTheApp->OnExit();
+    wxEntryCleanup();
+    return result;
+}
