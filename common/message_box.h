@@ -1,0 +1,31 @@
+#pragma once
+// The one road by which the shared classes show a message box. It calls
+// wxMessageBox (no parent window) unless a handler has been installed; headless
+// tests install one to record the box instead of needing a display.
+
+#include <functional>
+#include <utility>
+
+#include <wx/string.h>
+
+// Receives what wxMessageBox would: the message, the caption and the style.
+// Its result stands for the box's answer (wxOK, wxYES, wxNO...).
+using MessageBoxHandler = std::function<int(const wxString& message, const wxString& caption, long style)>;
+
+// Shows a modal box without a parent window, or hands it to the installed handler.
+int ShowMessageBox(const wxString& message, const wxString& caption, long style);
+
+// Installs a handler (an empty one restores wxMessageBox); returns the previous one.
+MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler);
+
+// Installs a handler for the life of a scope and restores the previous one after.
+class ScopedMessageBoxHandler {
+public:
+    explicit ScopedMessageBoxHandler(MessageBoxHandler handler) : previous_(SetMessageBoxHandler(std::move(handler))) {}
+    ~ScopedMessageBoxHandler() { SetMessageBoxHandler(std::move(previous_)); }
+    ScopedMessageBoxHandler(const ScopedMessageBoxHandler&) = delete;
+    ScopedMessageBoxHandler& operator=(const ScopedMessageBoxHandler&) = delete;
+
+private:
+    MessageBoxHandler previous_;
+};
