@@ -177,6 +177,8 @@ bool ReadWholeFile(const wxString& path, std::string& out)
 bool WriteFileAtomically(const wxString& path, const std::string& bytes)
 {
     const std::string target(path.fn_str());
+    if (target.empty())
+        return false;
     std::string temp = target + ".tmpXXXXXX";
     const int fd = mkstemp(temp.data());
     if (fd < 0)
