@@ -3,6 +3,8 @@
 #include <wx/intl.h>
 #include <wx/msgdlg.h>
 
+#include "message_box.h"
+
 namespace {
 
 struct FileTexts {
@@ -71,7 +73,7 @@ wxString FatalCaption(AppKind app)
 
 void ShowDataFileFatalBox(DataFile file, DataFileStatus status, AppKind app)
 {
-    wxMessageBox(DataFileMessage(file, status, app), FatalCaption(app), wxICON_ERROR);
+    ShowMessageBox(DataFileMessage(file, status, app), FatalCaption(app), wxICON_ERROR);
 }
 
 DataFileStatus OpenDataFile(const wxString& path, std::int32_t version, DataReader& reader, std::int32_t& count)

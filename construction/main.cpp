@@ -1,1 +1,3 @@
-int main() { return 0; }
+#include "dramik_app.h"
+
+wxIMPLEMENT_APP(DRAMIKApp);

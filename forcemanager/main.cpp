@@ -1,1 +1,3 @@
-int main() { return 0; }
+#include "vosku_app.h"
+
+wxIMPLEMENT_APP(DRAMIKApp);

@@ -5,6 +5,13 @@
 #include <wx/image.h>
 
 namespace {
+// A toolkit assertion (an unexpected or missing dialog under wxTEST_DIALOG
+// among them) fails the running test instead of opening a box.
+void FailOnAssert(const wxString& file, int line, const wxString& func, const wxString& cond, const wxString& msg)
+{
+    ADD_FAILURE_AT(file.utf8_str(), line) << func << ": " << cond << " " << msg;
+}
+
 class TestApp : public wxApp {
 public:
     bool OnInit() override
@@ -23,6 +30,7 @@ int main(int argc, char** argv)
     char* wxArgv[] = {argv[0], nullptr};
     if (!wxEntryStart(wxArgc, wxArgv))
         return 2;
+    wxSetAssertHandler(FailOnAssert);
     if (!wxTheApp->CallOnInit())
         return 2;
     const int result = RUN_ALL_TESTS();

@@ -1,0 +1,53 @@
+#pragma once
+// The force manager's main window. It owns the program's whole state.
+
+#include <memory>
+
+#include <wx/frame.h>
+
+#include "data_file.h"
+#include "faction_table.h"
+#include "generator_options.h"
+#include "sa_catalogue.h"
+#include "support_catalogue.h"
+#include "upgrade_catalogue.h"
+#include "weapon_catalogue.h"
+#include "weapon_sa_catalogue.h"
+
+class DRAMIKFrame : public wxFrame {
+public:
+    DRAMIKFrame(wxWindow* parent, wxWindowID id);
+    ~DRAMIKFrame() override;
+
+    // False when a data file could not be read: the window has closed itself.
+    bool IsStarted() const { return started; }
+
+    bool LoadWeapons();
+    bool LoadSA();
+    bool LoadWeaponSA();
+    bool LoadUpgrades();
+    bool LoadSupport();
+    bool LoadFactions();
+    void DeleteTempPDFs();
+
+    const WeaponManager& GetWeaponManager() const { return *weaponManager; }
+    const SAManager& GetSAManager() const { return *saManager; }
+    const WeaponSAManager& GetWeaponSAManager() const { return *weaponSAManager; }
+    const UpgradeManager& GetUpgradeManager() const { return upgradeManager; }
+    const SupportManager& GetSupportManager() const { return supportManager; }
+    const FactionTable& GetFactions() const { return factions; }
+    const GeneratorOptions& GetGeneratorOptions() const { return generatorOptions; }
+
+private:
+    bool Report(DataFile file, DataFileStatus status);
+    void OnClose(wxCloseEvent& event);
+
+    GeneratorOptions generatorOptions;
+    std::unique_ptr<WeaponManager> weaponManager;
+    std::unique_ptr<SAManager> saManager;
+    std::unique_ptr<WeaponSAManager> weaponSAManager;
+    UpgradeManager upgradeManager;
+    SupportManager supportManager;
+    FactionTable factions;
+    bool started = false;
+};
