@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <set>
 
@@ -12,10 +13,13 @@
 #include "data_file.h"
 #include "data_stream.h"
 #include "faction_table.h"
+#include "model_builder.h"
+#include "model_record.h"
 #include "sa_catalogue.h"
 #include "sample_base.h"
 #include "support_catalogue.h"
 #include "temp_base_folder.h"
+#include "upgrade_catalogue.h"
 #include "vocabulary.h"
 #include "weapon_catalogue.h"
 #include "weapon_sa_catalogue.h"
@@ -27,6 +31,11 @@ const AppKind BOTH_APPS[] = {AppKind::Construction, AppKind::ForceManager};
 // SA ids that the rules of either program name.
 const int NAMED_SA_IDS[] = {8,  9,  12, 14, 24, 25, 33, 35, 36, 39, 44, 46, 51, 52, 55,
                             60, 62, 63, 64, 65, 66, 67, 70, 74, 75, 76};
+// Upgrade ids that the force builder's rules name.
+const int NAMED_UPGRADE_IDS[] = {1, 3, 4, 9, 10, 11, 16, 17, 18, 28, 33, 39};
+// Cards mark the first entry above this card order as the start of the upgrades.
+constexpr int UPGRADE_CARD_ORDER_FLOOR = 10000;
+
 // SAs that models receive without buying them.
 const int AUTOMATIC_SA_IDS[] = {8, 9, 14, 24, 25, 35, 36, 46, 52, 55};
 constexpr int CRUISE_MISSILE_ID = 52;
@@ -50,9 +59,23 @@ protected:
         return record ? *record : none;
     }
 
+    void LoadUpgrades()
+    {
+        ASSERT_EQ(LoadUpgradesFile(Data(DataFile::Upgrades), upgrades), DataFileStatus::Ok);
+    }
+
+    const UpgradeRecord& Upgrade(int id) const
+    {
+        static const UpgradeRecord none;
+        const UpgradeRecord* record = upgrades.FindByID(id);
+        EXPECT_NE(record, nullptr) << "upgrade " << id;
+        return record ? *record : none;
+    }
+
     TempBaseFolder base;
     const wxString folder = base.File("sample");
     SAManager sas;
+    UpgradeManager upgrades;
 };
 
 TEST_F(SampleBase, CreatesTheFoldersAndDataFiles)
@@ -60,8 +83,8 @@ TEST_F(SampleBase, CreatesTheFoldersAndDataFiles)
     for (const char* sub : {"data", "data/fonts", "data/logs", "data/icon", "data/background", "models/official",
                             "models/official/images", "models/user", "forces", "pdf", "pdf/forces", "pdf/models"})
         EXPECT_TRUE(wxDirExists(folder + "/" + sub)) << sub;
-    for (DataFile file : {DataFile::Weapons, DataFile::SpecialAbilities, DataFile::WeaponSA, DataFile::Support,
-                          DataFile::Factions})
+    for (DataFile file : {DataFile::Weapons, DataFile::SpecialAbilities, DataFile::WeaponSA, DataFile::Upgrades,
+                          DataFile::Support, DataFile::Factions})
         EXPECT_TRUE(wxFileExists(Data(file))) << Data(file);
 }
 
@@ -333,6 +356,260 @@ TEST_F(SampleBase, SupportItemsAndWeaponSAsRead)
     EXPECT_GT(engineer, 0);
     EXPECT_GT(fist, 0);
     EXPECT_GT(onePerSquad, 0);
+}
+
+bool OffersAllUnitKinds(const UpgradeRecord& u)
+{
+    return u.IsForAircraft() && u.IsForZEK() && u.IsForInfantry() && u.IsForPoweredArmor() && u.IsForVehicle();
+}
+
+TEST_F(SampleBase, UpgradesReadWithUniqueNamesAndCardOrdersAfterTheSAs)
+{
+    LoadUpgrades();
+    LoadSAs();
+    ASSERT_GT(upgrades.GetCount(), 39);
+    ASSERT_LE(upgrades.GetCount(), UpgradeManager::CAPACITY);
+    for (int id : NAMED_UPGRADE_IDS)
+        EXPECT_NE(upgrades.GetNameByID(id), "None") << "upgrade " << id;
+
+    // Every SA must sort before every upgrade, or the "[U] " mark lands inside the SAs.
+    for (int id = 0; id < sas.GetCount(); ++id)
+        EXPECT_LE(SA(id).GetCardOrder(), UPGRADE_CARD_ORDER_FLOOR) << SA(id).GetName();
+
+    std::set<wxString> names;
+    for (int position = 0; position < upgrades.GetCount(); ++position) {
+        const UpgradeRecord& u = upgrades.GetRecord(position);
+        SCOPED_TRACE(u.GetName().utf8_string());
+        EXPECT_EQ(u.GetID(), position);
+        // The Upgrades page buys by the name in its grid: a repeated name would
+        // buy the wrong upgrade.
+        EXPECT_TRUE(names.insert(u.GetName()).second);
+        EXPECT_EQ(upgrades.GetIDByName(u.GetName()), u.GetID());
+        EXPECT_GT(u.GetValue3(), UPGRADE_CARD_ORDER_FLOOR);
+        EXPECT_FALSE(u.GetDescriptionTitle().empty());
+        if (u.IsPurchasable()) {
+            EXPECT_GT(u.GetCostFactor(), 0.0f);
+            EXPECT_GE(u.GetMaxCount(), 1);
+            EXPECT_TRUE(u.IsForAircraft() || u.IsForZEK() || u.IsForInfantry() || u.IsForPoweredArmor() ||
+                        u.IsForVehicle());
+        }
+    }
+}
+
+TEST_F(SampleBase, NamedUpgradesCarryWhatTheirRulesNeed)
+{
+    LoadUpgrades();
+    struct Case {
+        int id;
+        const char* rule;
+        std::function<bool(const UpgradeRecord&)> holds;
+    };
+    const Case cases[] = {
+        {1, "Elite crew: a crew grade, so it excludes a bought Veteran",
+         [](const UpgradeRecord& u) { return u.IsPurchasable() && u.IsPilot(); }},
+        {3, "Amp shown by its first RAV bonus only",
+         [](const UpgradeRecord& u) {
+             return u.IsAmp() && u.GetFlag0() && u.GetValue10() > 0 && u.GetValue11() == 0;
+         }},
+        {4, "Amp told apart by a second RAV bonus",
+         [](const UpgradeRecord& u) { return u.IsAmp() && u.GetFlag0() && u.GetValue11() > 0; }},
+        {9, "Combat Engineer for infantry",
+         [](const UpgradeRecord& u) { return u.IsPurchasable() && u.IsCombatEngineer() && u.IsForInfantry(); }},
+        {10, "retired engineer rank", [](const UpgradeRecord& u) { return !u.IsPurchasable() && u.IsCombatEngineer(); }},
+        {11, "retired engineer rank", [](const UpgradeRecord& u) { return !u.IsPurchasable() && u.IsCombatEngineer(); }},
+        {16, "FIST 1: free for infantry, printed for spotters",
+         [](const UpgradeRecord& u) {
+             return u.IsPurchasable() && u.IsFIST() && u.IsForInfantry() && u.GetPrintDescription();
+         }},
+        {17, "retired FIST rank", [](const UpgradeRecord& u) { return !u.IsPurchasable() && u.IsFIST(); }},
+        {18, "retired FIST rank", [](const UpgradeRecord& u) { return !u.IsPurchasable() && u.IsFIST(); }},
+        {28, "NCO: one per unit, a DT threshold, no force-officer flags",
+         [](const UpgradeRecord& u) {
+             return u.IsPurchasable() && OffersAllUnitKinds(u) && u.GetMaxCount() == 1 && u.GetCommand() > 0 &&
+                    !u.GetFlag13() && !u.GetFlag14();
+         }},
+        {33, "stored once per squad, so bought for the whole squad",
+         [](const UpgradeRecord& u) { return u.IsPurchasable() && u.GetFlag18(); }},
+        {39, "Veteran: a crew grade that any unit of the Specialist squad may get free",
+         [](const UpgradeRecord& u) { return u.IsPurchasable() && u.IsPilot() && OffersAllUnitKinds(u); }},
+    };
+    for (const Case& c : cases)
+        EXPECT_TRUE(c.holds(Upgrade(c.id))) << "upgrade " << c.id << ": " << c.rule;
+
+    // Only the named ids count where the rules look for an Amp, a FIST or an
+    // engineer by id; another upgrade of such a kind would be bought in vain.
+    std::set<int> amps, fists, engineers, officers;
+    for (int id = 0; id < upgrades.GetCount(); ++id) {
+        const UpgradeRecord& u = Upgrade(id);
+        if (u.IsAmp())
+            amps.insert(id);
+        if (u.IsPurchasable() && u.IsFIST())
+            fists.insert(id);
+        if (u.IsPurchasable() && u.IsCombatEngineer())
+            engineers.insert(id);
+        if (u.GetFlag14()) {
+            officers.insert(id);
+            // The force officer is one per force and taken by the largest units.
+            EXPECT_TRUE(u.GetFlag13()) << u.GetName();
+            EXPECT_GT(u.GetCommand(), 0) << u.GetName();
+        }
+    }
+    EXPECT_EQ(amps, (std::set<int>{3, 4}));
+    EXPECT_EQ(fists, (std::set<int>{16}));
+    EXPECT_EQ(engineers, (std::set<int>{9}));
+    EXPECT_FALSE(officers.empty());
+    EXPECT_EQ(officers.count(28), 0u);
+}
+
+TEST_F(SampleBase, UpgradeValuesFitTheSampleSAsWeaponsAndMovementKinds)
+{
+    LoadUpgrades();
+    LoadSAs();
+    WeaponManager weapons;
+    ASSERT_EQ(LoadWeaponsFile(Data(DataFile::Weapons), weapons, AppKind::ForceManager), DataFileStatus::Ok);
+
+    std::set<int> moveModes;
+    int granting = 0, providers = 0, needers = 0, c3 = 0, movement = 0, armor = 0, commandOnly = 0;
+    for (int id = 0; id < upgrades.GetCount(); ++id) {
+        const UpgradeRecord& u = Upgrade(id);
+        SCOPED_TRACE(u.GetName().utf8_string());
+        for (int sa : {u.GetValue14(), u.GetValue17()}) {
+            if (sa != -1) {
+                EXPECT_NE(sas.GetNameByID(sa), "None") << "SA " << sa;
+            }
+        }
+        for (int weapon : {u.GetValue15(), u.GetValue16()}) {
+            if (weapon != -1) {
+                EXPECT_NE(weapons.GetNameByID(weapon), "") << "weapon " << weapon;
+            }
+        }
+
+        // An upgrade that gives an SA of a one-per-unit kind carries that kind's
+        // flag, so the filter never offers it beside an SA of the kind.
+        const int granted = u.GetValue6();
+        bool apa = false, ecm = false, fireproof = false;
+        if (granted >= 0) {
+            ++granting;
+            ASSERT_NE(sas.FindByID(granted), nullptr) << "SA " << granted;
+            apa = SA(granted).IsActivePhasedArray();
+            ecm = SA(granted).IsECM();
+            fireproof = SA(granted).IsFireproof();
+        }
+        EXPECT_EQ(u.GetFlag16(), apa);
+        EXPECT_EQ(u.GetFlag17(), ecm);
+        EXPECT_EQ(u.IsFireproof(), fireproof);
+        if (!u.IsPurchasable())
+            continue;
+        providers += u.GetFlag16() || u.GetFlag17();
+        needers += u.GetFlag22();
+        c3 += u.GetValue9() > 0;
+        commandOnly += u.GetCommand() > 0 && !u.GetFlag13() && id != 28;
+
+        // The unit information and the infantry card look the mode up in the table.
+        ASSERT_GE(u.GetValue12(), 0);
+        ASSERT_LT(u.GetValue12(), 5);
+        if (u.GetValue12() > 0) {
+            moveModes.insert(u.GetValue12());
+            EXPECT_TRUE(u.IsForInfantry() || u.IsForPoweredArmor());
+            EXPECT_GT(u.GetValue8(), 0);
+        }
+        if (u.IsMovement()) {
+            ++movement;
+            EXPECT_GT(u.GetValue8(), 0);
+        }
+        if (u.IsArmor()) {
+            ++armor;
+            EXPECT_GT(u.GetValue7(), 0);
+        }
+        if (!u.IsAmp()) {
+            EXPECT_EQ(u.GetValue10(), 0);
+            EXPECT_EQ(u.GetValue11(), 0);
+        }
+    }
+    EXPECT_EQ(moveModes, (std::set<int>{1, 2, 3, 4}));
+    for (int mode : moveModes)
+        EXPECT_NE(TRANSPORT_MOVEMENT_NAMES[mode], "ERROR");
+    EXPECT_GT(granting, 0);
+    EXPECT_GT(providers, 0);  // an upgrade that needs a Phased Array or ECM can be satisfied by an upgrade
+    EXPECT_GT(needers, 0);
+    EXPECT_GT(c3, 0);
+    EXPECT_GT(movement, 0);
+    EXPECT_GT(armor, 0);
+    EXPECT_GT(commandOnly, 0);
+}
+
+TEST_F(SampleBase, TheUpgradeFilterOffersEveryUnitKindAndHonoursTheConditions)
+{
+    LoadUpgrades();
+    LoadSAs();
+    WeaponManager weapons;
+    ASSERT_EQ(LoadWeaponsFile(Data(DataFile::Weapons), weapons, AppKind::ForceManager), DataFileStatus::Ok);
+    upgrades.SetCatalogues(&sas, &weapons);
+    auto offered = [this](const Model& model) {
+        upgrades.SetModel(&model);
+        std::set<int> ids;
+        for (int i = 0; i < upgrades.GetAvailableCount(); ++i)
+            ids.insert(upgrades.GetIDByName(upgrades.GetAvailableName(i)));
+        upgrades.SetModel(nullptr);
+        return ids;
+    };
+
+    struct Kind {
+        const char* what;
+        int type;
+        int movementClass;
+    };
+    const Kind kinds[] = {
+        {"aircraft", 1, 1}, {"ZEK", 2, 1}, {"light infantry", 3, 1}, {"powered infantry", 3, 3}, {"vehicle", 4, 1},
+    };
+    for (const Kind& k : kinds) {
+        const std::set<int> ids = offered(ModelBuilder().Type(k.type).MovementClass(k.movementClass).Build());
+        EXPECT_GE(ids.size(), 8u) << k.what;
+        for (int id : {3, 4, 16, 28, 39})
+            EXPECT_EQ(ids.count(id), 1u) << k.what << ": upgrade " << id;
+    }
+
+    auto with = [&weapons](int weaponId, int mounts = 1) {
+        return [&weapons, weaponId, mounts](ModelBuilder& b) {
+            b.Mounts(weaponId, weapons.GetNameByID(weaponId), WL_FRONT, mounts);
+        };
+    };
+    auto withSA = [](int saId) { return [saId](ModelBuilder& b) { b.SA(saId); }; };
+    auto aircraft = [](ModelBuilder& b) { b.Type(1); };
+    auto nothing = [](ModelBuilder&) {};
+    struct Case {
+        const char* what;
+        int upgrade;
+        std::function<void(ModelBuilder&)> kind;
+        std::function<void(ModelBuilder&)> unit;
+        bool offered;
+    };
+    const Case cases[] = {
+        {"fire suppression, plain ZEK", 12, nothing, nothing, true},
+        {"fire suppression beside Flame Shielding", 12, nothing, withSA(13), false},
+        {"phased array refit, plain ZEK", 13, nothing, nothing, true},
+        {"phased array refit beside a Phased Array Scanner", 13, nothing, withSA(10), false},
+        {"jammer pod beside a Signal Jammer", 14, nothing, withSA(15), false},
+        {"decoy emitter beside a Signal Jammer", 41, nothing, withSA(15), false},
+        {"spotter uplink beside a Spotter Relay", 19, nothing, withSA(64), false},
+        {"stealth paint, plain ZEK", 21, nothing, nothing, true},
+        {"stealth paint beside Stealth Coating", 21, nothing, withSA(12), false},
+        {"troop bay without Transport", 22, nothing, nothing, false},
+        {"troop bay with Transport", 22, nothing, withSA(51), true},
+        {"tracer belts without a Heavy Repeater", 23, nothing, nothing, false},
+        {"tracer belts with a Heavy Repeater", 23, nothing, with(10, 2), true},
+        {"drop tanks without pylons", 24, aircraft, nothing, false},
+        {"drop tanks with pylons", 24, aircraft, with(25, 2), true},
+        {"extended magazines with an ammunition weapon", 20, nothing, with(0), true},
+        {"extended magazines with a beam weapon only", 20, nothing, with(13), false},
+        {"ammunition hoppers with an ammunition weapon", 40, nothing, with(0), true},
+    };
+    for (const Case& c : cases) {
+        ModelBuilder builder;
+        c.kind(builder);
+        c.unit(builder);
+        EXPECT_EQ(offered(builder.Build()).count(c.upgrade), c.offered ? 1u : 0u) << c.what;
+    }
 }
 
 }  // namespace

@@ -4,9 +4,9 @@
 // project so that a new user can start either program at once and try every
 // rule on something sensible. Nothing here is taken from any published game.
 // The values are chosen to fit the rules the programs apply: the special
-// abilities, weapons, factions and doctrines whose ids the rules name stand at
-// exactly those ids (a record's id is its position in its file), and carry
-// values that make those rules behave as intended.
+// abilities, weapons, upgrades, factions and doctrines whose ids the rules name
+// stand at exactly those ids (a record's id is its position in its file), and
+// carry values that make those rules behave as intended.
 //
 // Each data file has its own table and its own writer; a new kind of file is
 // one more entry in SAMPLE_FILES.
@@ -25,6 +25,7 @@
 #include "factions_fixture.h"
 #include "sa_fixture.h"
 #include "support_fixture.h"
+#include "upgrades_fixture.h"
 #include "weapon_sa_fixture.h"
 #include "weapons_fixture.h"
 
@@ -687,6 +688,251 @@ std::string WeaponSABytes()
 }
 
 // ---------------------------------------------------------------------------
+// Upgrades (data/upgrades.dat), bought in the force builder for one unit. The
+// rules name these ids:
+//   1          Elite Crew: a unit that has it gets no free Veteran (doctrine 3)
+//   3, 4       the two Amps; a card's weapon line tells them apart by the second
+//              RAV bonus (0 for upgrade 3, above 0 for upgrade 4)
+//   9          Combat Engineer: counts for support items that need one
+//   10, 11     retired engineer ranks, read from old force files as upgrade 9
+//   16         FIST 1: counts for support items that need a FIST; free for
+//              infantry under doctrine 10
+//   17, 18     retired FIST ranks, read from old force files as upgrade 16
+//   28         the squad's NCO, one per squad
+//   33         the drop deployment that a force file stores once per squad, so it
+//              is bought for the whole squad
+//   39         Veteran: free for affiliation 5 in the Specialist squad under doctrine 3
+// Crew grades (1, 2, 39) are pilot upgrades, so a unit holds only one of them.
+// Upgrades that give an SA of the Phased Array, ECM or Fireproof kind carry that
+// kind's flag, so that a unit never ends up with two of one kind. Card orders lie
+// above 10000: on a card the upgrades follow the SAs.
+
+enum UpgradeUnitBit : unsigned {
+    U_AIR = 1u << 0,
+    U_ZEK = 1u << 1,
+    U_INF = 1u << 2,  // light and heavy infantry
+    U_PA = 1u << 3,   // powered infantry
+    U_VEH = 1u << 4,
+};
+constexpr unsigned U_MECH = U_AIR | U_ZEK | U_VEH;
+constexpr unsigned U_ALL = U_MECH | U_INF | U_PA;
+
+enum UpgradeTraitBit : unsigned {
+    UT_CARD = 1u << 0,           // card label shown on data cards
+    UT_RETIRED = 1u << 1,        // never offered
+    UT_AMP = 1u << 2,            // the one-per-unit kinds ...
+    UT_ARMOR = 1u << 3,
+    UT_FIST = 1u << 4,
+    UT_MOVEMENT = 1u << 5,
+    UT_ENGINEER = 1u << 6,
+    UT_PILOT = 1u << 7,          // ... up to here
+    UT_FIREPROOF = 1u << 8,      // not offered beside a Fireproof SA
+    UT_APA = 1u << 9,            // Active Phased Array kind
+    UT_ECM = 1u << 10,           // ECM kind
+    UT_NEEDS_APA_ECM = 1u << 11,
+    UT_OFFICER_RULES = 1u << 12, // one per force, the largest units qualify
+    UT_OFFICER = 1u << 13,       // makes the unit the force's officer
+    UT_SQUAD = 1u << 14,         // bought for the whole squad
+    UT_NO_AIR_SQUAD = 1u << 15,
+    UT_NO_VEH_SQUAD = 1u << 16,
+    UT_AMMO = 1u << 17,          // needs a weapon that uses ammunition
+    UT_PRINT = 1u << 18,         // description goes into the force document
+};
+
+// SA ids that upgrades give, exclude or need (see the SA table).
+constexpr int SA_BULKY = 9;
+constexpr int SA_PHASED_ARRAY = 10;
+constexpr int SA_STEALTH_COATING = 12;
+constexpr int SA_FLAME_SHIELDING = 13;
+constexpr int SA_SIGNAL_JAMMER = 15;
+constexpr int SA_GHOST_EMITTER = 22;
+constexpr int SA_EXTRA_AMMUNITION = 23;
+constexpr int SA_SELF_REPAIR = 28;
+constexpr int SA_MEDIC_TEAM = 38;
+constexpr int SA_TRANSPORT = 51;
+// Weapon ids that upgrades count mounts of (see the weapon table).
+constexpr int WEAPON_HEAVY_REPEATER = 10;
+constexpr int WEAPON_WING_PYLON = 25;
+// Indexes into TRANSPORT_MOVEMENT_NAMES.
+constexpr int MOVE_AIR = 1;
+constexpr int MOVE_GRAV = 2;
+constexpr int MOVE_HOVER = 3;
+constexpr int MOVE_WHEELED = 4;
+
+struct UpgradeRow {
+    const char* name;
+    const char* cardLabel;  // "" shows the name
+    int cardOrder;
+    double factor;
+    int maxCount;
+    int grantedSA;     // value 6
+    int av;            // value 7
+    int mv;            // value 8
+    int c3;            // value 9
+    int rav1;          // value 10, Amps only
+    int rav2;          // value 11, Amps only
+    int moveMode;      // value 12
+    int command;       // damage-track threshold
+    int excludedBySA;  // value 14
+    int perMount;      // value 15: weapon whose mounts cap the count
+    int costWeapon;    // value 16: weapon whose mounts multiply the cost
+    int neededSA;      // value 17
+    unsigned units;    // U_ bits
+    unsigned traits;   // UT_ bits
+    const char* code;
+    const char* text;
+};
+
+// clang-format off
+const UpgradeRow UPGRADES[] = {
+    // name                          label               card   factor max SA                    AV  MV  C3 R1 R2 mode          cmd  not SA              mount              cost weapon            need SA       units              traits
+    /* 0 */  {"Spare Parts Kit",          "",                 10010, 0.5,  1, SA_SELF_REPAIR,       0,  0,  0, 0, 0, 0,            0,   -1,                 -1,                -1,                    -1,           U_ZEK | U_VEH,     UT_PRINT,
+              "SPK", "Carries the parts for one field repair: the unit gains Self Repair Kit."},
+    /* 1 */  {"Elite Crew",               "Elite",            10020, 2.0,  1, -1,                   0,  0,  0, 0, 0, 0,            0,   -1,                 -1,                -1,                    -1,           U_ALL,             UT_CARD | UT_PILOT | UT_PRINT,
+              "EL", "Hand-picked crew: once per turn the unit may re-roll one failed attack."},
+    /* 2 */  {"Ace Pilot",                "Ace",              10030, 1.5,  1, -1,                   0,  0,  0, 0, 0, 0,            0,   -1,                 -1,                -1,                    -1,           U_AIR | U_ZEK,     UT_CARD | UT_PILOT | UT_PRINT,
+              "ACE", "Attacks against the unit in its own turn lose one die."},
+    /* 3 */  {"Weapon Amp",               "Amp",              10040, 1.0,  1, -1,                   0,  0,  0, 1, 0, 0,            0,   -1,                 -1,                -1,                    -1,           U_ALL,             UT_CARD | UT_AMP | UT_PRINT,
+              "AMP", "One weapon gains + 1 on its first RAV value."},
+    /* 4 */  {"Weapon Amp Plus",          "Amp+",             10050, 1.5,  1, -1,                   0,  0,  0, 1, 1, 0,            0,   -1,                 -1,                -1,                    -1,           U_ALL,             UT_CARD | UT_AMP | UT_PRINT,
+              "AMP+", "One weapon gains + 1 on both RAV values."},
+    /* 5 */  {"Applique Armour",          "Applique",         10060, 1.0,  1, -1,                   1,  0,  0, 0, 0, 0,            0,   -1,                 -1,                -1,                    -1,           U_MECH,            UT_CARD | UT_ARMOR,
+              "AA", "Bolted-on plates: AV + 1."},
+    /* 6 */  {"Heavy Applique Armour",    "Heavy Applique",   10070, 2.0,  1, -1,                   2,  -1, 0, 0, 0, 0,            0,   -1,                 -1,                -1,                    -1,           U_ZEK | U_VEH,     UT_CARD | UT_ARMOR | UT_PRINT,
+              "HAA", "Thick plates that slow the unit down: AV + 2, MV - 1."},
+    /* 7 */  {"Tuned Actuators",          "Tuned Actuators",  10080, 1.0,  1, -1,                   0,  1,  0, 0, 0, 0,            0,   -1,                 -1,                -1,                    -1,           U_ZEK,             UT_CARD | UT_MOVEMENT,
+              "TA", "Leg actuators set for speed: MV + 1."},
+    /* 8 */  {"Turbocharged Drive",       "Turbo Drive",      10090, 1.5,  1, -1,                   0,  2,  0, 0, 0, 0,            0,   -1,                 -1,                -1,                    -1,           U_VEH,             UT_CARD | UT_MOVEMENT,
+              "TD", "MV + 2."},
+    /* 9 */  {"Combat Engineer",          "Engineer",         10100, 1.0,  1, -1,                   0,  0,  0, 0, 0, 0,            0,   -1,                 -1,                -1,                    -1,           U_INF | U_PA | U_ZEK | U_VEH, UT_CARD | UT_ENGINEER | UT_PRINT,
+              "CE", "Counts as a Combat Engineer: may place and clear obstacles bought as support."},
+    /* 10 */ {"Combat Engineer II",       "",                 10101, 1.5,  1, -1,                   0,  0,  0, 0, 0, 0,            0,   -1,                 -1,                -1,                    -1,           0,                 UT_RETIRED | UT_ENGINEER,
+              "CE2", "Retired: old forces read it as Combat Engineer."},
+    /* 11 */ {"Combat Engineer III",      "",                 10102, 2.0,  1, -1,                   0,  0,  0, 0, 0, 0,            0,   -1,                 -1,                -1,                    -1,           0,                 UT_RETIRED | UT_ENGINEER,
+              "CE3", "Retired: old forces read it as Combat Engineer."},
+    /* 12 */ {"Fire Suppression System",  "",                 10120, 0.5,  1, SA_FLAME_SHIELDING,   0,  0,  0, 0, 0, 0,            0,   -1,                 -1,                -1,                    -1,           U_ALL,             UT_FIREPROOF,
+              "FSS", "Extinguishers throughout: the unit gains Flame Shielding."},
+    /* 13 */ {"Phased Array Refit",       "",                 10130, 1.5,  1, SA_PHASED_ARRAY,      0,  0,  0, 0, 0, 0,            0,   -1,                 -1,                -1,                    -1,           U_MECH,            UT_APA | UT_PRINT,
+              "PAR", "The unit gains a Phased Array Scanner."},
+    /* 14 */ {"Jammer Pod",               "",                 10140, 1.5,  1, SA_SIGNAL_JAMMER,     0,  0,  0, 0, 0, 0,            0,   -1,                 -1,                -1,                    -1,           U_MECH | U_PA,     UT_ECM | UT_PRINT,
+              "JP", "The unit gains a Signal Jammer."},
+    /* 15 */ {"Signal Intercept Suite",   "Intercept",        10150, 1.0,  1, -1,                   0,  0,  1, 0, 0, 0,            0,   -1,                 -1,                -1,                    -1,           U_MECH,            UT_CARD | UT_NEEDS_APA_ECM | UT_PRINT,
+              "SIS", "Needs a Phased Array or ECM: listens in on enemy traffic and adds one C3 point."},
+    /* 16 */ {"FIST 1",                   "FIST",             10160, 1.0,  1, -1,                   0,  0,  0, 0, 0, 0,            0,   -1,                 -1,                -1,                    -1,           U_ALL,             UT_CARD | UT_FIST | UT_PRINT,
+              "F1", "Fire support team: may call the support strikes that need a FIST."},
+    /* 17 */ {"FIST 2",                   "",                 10161, 1.5,  1, -1,                   0,  0,  0, 0, 0, 0,            0,   -1,                 -1,                -1,                    -1,           0,                 UT_RETIRED | UT_FIST,
+              "F2", "Retired: old forces read it as FIST 1."},
+    /* 18 */ {"FIST 3",                   "",                 10162, 2.0,  1, -1,                   0,  0,  0, 0, 0, 0,            0,   -1,                 -1,                -1,                    -1,           0,                 UT_RETIRED | UT_FIST,
+              "F3", "Retired: old forces read it as FIST 1."},
+    /* 19 */ {"Spotter Uplink",           "",                 10190, 0.5,  1, SA_SPOTTER_RELAY,     0,  0,  0, 0, 0, 0,            0,   SA_SPOTTER_RELAY,   -1,                -1,                    -1,           U_ALL,             UT_PRINT,
+              "SU", "The unit gains a Spotter Relay."},
+    /* 20 */ {"Extended Magazines",       "",                 10200, 0.5,  2, SA_EXTRA_AMMUNITION,  0,  0,  0, 0, 0, 0,            0,   -1,                 -1,                -1,                    -1,           U_ALL,             UT_AMMO,
+              "EM", "Each purchase gives Extra Ammunition."},
+    /* 21 */ {"Stealth Paint",            "Stealth Paint",    10210, 1.0,  1, -1,                   0,  0,  0, 0, 0, 0,            0,   SA_STEALTH_COATING, -1,                -1,                    -1,           U_MECH,            UT_CARD | UT_PRINT,
+              "SP", "Attacks from beyond 36\" lose one die; not for units with Stealth Coating."},
+    /* 22 */ {"Troop Bay Refit",          "Troop Bay",        10220, 0.5,  1, -1,                   0,  0,  0, 0, 0, 0,            0,   -1,                 -1,                -1,                    SA_TRANSPORT, U_MECH,            UT_CARD | UT_PRINT,
+              "TB", "Transports only: carried infantry may leave after the carrier moved."},
+    /* 23 */ {"Tracer Belts",             "Tracers",          10230, 0.25, 1, -1,                   0,  0,  0, 0, 0, 0,            0,   -1,                 -1,                WEAPON_HEAVY_REPEATER, -1,           U_MECH | U_PA,     UT_CARD,
+              "TR", "Every Heavy Repeater re-rolls one miss each turn; priced per repeater."},
+    /* 24 */ {"Pylon Drop Tank",          "Drop Tank",        10240, 0.5,  4, -1,                   0,  1,  0, 0, 0, 0,            0,   -1,                 WEAPON_WING_PYLON, -1,                    -1,           U_AIR,             UT_CARD,
+              "PDT", "One per Wing Pylon: MV + 1 each."},
+    /* 25 */ {"Jump Packs",               "Jump Packs",       10250, 1.0,  1, -1,                   0,  2,  0, 0, 0, MOVE_AIR,     0,   -1,                 -1,                -1,                    -1,           U_INF | U_PA,      UT_CARD | UT_PRINT,
+              "JPK", "Moves through the air: MV + 2."},
+    /* 26 */ {"Grav Sleds",               "Grav Sleds",       10260, 1.5,  1, -1,                   0,  3,  0, 0, 0, MOVE_GRAV,    0,   -1,                 -1,                -1,                    -1,           U_INF | U_PA,      UT_CARD | UT_PRINT,
+              "GSL", "Rides grav sleds: MV + 3."},
+    /* 27 */ {"Hover Skiffs",             "Hover Skiffs",     10270, 1.0,  1, -1,                   0,  3,  0, 0, 0, MOVE_HOVER,   0,   -1,                 -1,                -1,                    -1,           U_INF,             UT_CARD | UT_PRINT,
+              "HSK", "Rides hover skiffs: MV + 3."},
+    /* 28 */ {"Squad Sergeant",           "NCO",              10280, 1.0,  1, -1,                   0,  0,  0, 0, 0, 0,            6,   -1,                 -1,                -1,                    -1,           U_ALL,             UT_CARD | UT_PRINT,
+              "NCO", "Leads the squad: one per squad, carried by its largest unit."},
+    /* 29 */ {"Field Buggies",            "Buggies",          10290, 0.5,  1, -1,                   0,  2,  0, 0, 0, MOVE_WHEELED, 0,   -1,                 -1,                -1,                    -1,           U_INF,             UT_CARD | UT_PRINT,
+              "FB", "Rides light buggies: MV + 2."},
+    /* 30 */ {"Field Commander",          "Commander",        10300, 3.0,  1, -1,                   0,  0,  2, 0, 0, 0,            10,  -1,                 -1,                -1,                    -1,           U_ALL,             UT_CARD | UT_OFFICER_RULES | UT_OFFICER | UT_PRINT,
+              "CMD", "The force's officer, carried by one of its largest units: adds two C3 points."},
+    /* 31 */ {"Tactical Coordinator",     "Coordinator",      10310, 2.0,  1, -1,                   0,  0,  1, 0, 0, 0,            8,   -1,                 -1,                -1,                    -1,           U_MECH,            UT_CARD | UT_PRINT,
+              "TCO", "Adds one C3 point; only the largest units of the force qualify."},
+    /* 32 */ {"Sprint Boosters",          "Boosters",         10320, 1.0,  1, -1,                   0,  2,  0, 0, 0, 0,            0,   -1,                 -1,                -1,                    -1,           U_PA,              UT_CARD | UT_MOVEMENT,
+              "SB", "Suit boosters: MV + 2."},
+    /* 33 */ {"Drop Capsule Assault",     "Drop Capsule",     10330, 1.0,  1, -1,                   0,  0,  0, 0, 0, 0,            0,   -1,                 -1,                -1,                    -1,           U_INF | U_PA | U_ZEK, UT_CARD | UT_SQUAD | UT_NO_AIR_SQUAD | UT_NO_VEH_SQUAD | UT_PRINT,
+              "DCA", "The whole squad lands by drop capsule anywhere more than 12\" from the enemy."},
+    /* 34 */ {"Thrust Vectoring",         "Vectoring",        10340, 1.5,  1, -1,                   0,  2,  0, 0, 0, 0,            0,   -1,                 -1,                -1,                    -1,           U_AIR,             UT_CARD | UT_MOVEMENT,
+              "TVC", "MV + 2."},
+    /* 35 */ {"Composite Weave",          "Weave",            10350, 1.0,  1, -1,                   1,  0,  0, 0, 0, 0,            0,   -1,                 -1,                -1,                    -1,           U_INF | U_PA,      UT_CARD | UT_ARMOR,
+              "CW", "Armoured suit layers: AV + 1."},
+    /* 36 */ {"Heavy Exo-Frame",          "Exo-Frame",        10360, 1.5,  1, SA_BULKY,             1,  -1, 0, 0, 0, 0,            0,   -1,                 -1,                -1,                    -1,           U_INF,             UT_CARD | UT_ARMOR | UT_PRINT,
+              "EXO", "Powered frames: AV + 1, MV - 1; Bulky, so each unit takes two transport places."},
+    /* 37 */ {"Battlefield Medics",       "",                 10370, 0.5,  1, SA_MEDIC_TEAM,        0,  0,  0, 0, 0, 0,            0,   -1,                 -1,                -1,                    -1,           U_INF,             UT_PRINT,
+              "BM", "The unit gains a Medic Team."},
+    /* 38 */ {"Command Uplink",           "Uplink",           10380, 1.0,  2, -1,                   0,  0,  1, 0, 0, 0,            0,   -1,                 -1,                -1,                    -1,           U_ALL,             UT_CARD,
+              "CU", "Adds one C3 point per purchase."},
+    /* 39 */ {"Veteran",                  "Veteran",          10390, 1.0,  1, -1,                   0,  0,  0, 0, 0, 0,            0,   -1,                 -1,                -1,                    -1,           U_ALL,             UT_CARD | UT_PILOT | UT_PRINT,
+              "VET", "Seasoned crew: once per game the unit may re-roll one failed roll."},
+    /* 40 */ {"Ammunition Hoppers",       "Hoppers",          10400, 0.5,  1, -1,                   0,  0,  0, 0, 0, 0,            0,   -1,                 -1,                -1,                    -1,           U_ZEK | U_VEH,     UT_CARD | UT_AMMO,
+              "AH", "Ammunition weapons ignore their first Limited Magazine mark."},
+    /* 41 */ {"Decoy Emitter",            "",                 10410, 2.0,  1, SA_GHOST_EMITTER,     0,  0,  0, 0, 0, 0,            0,   -1,                 -1,                -1,                    -1,           U_MECH,            UT_ECM | UT_PRINT,
+              "DE", "The unit gains a Ghost Emitter."},
+};
+// clang-format on
+
+UpgradeFixture ToUpgradeFixture(const UpgradeRow& row)
+{
+    UpgradeFixture u;
+    u.name = wxString::FromUTF8(row.name);
+    u.cardLabel = wxString::FromUTF8(row.cardLabel);
+    u.value3 = row.cardOrder;
+    u.costFactor = row.factor;
+    u.maxCount = row.maxCount;
+    u.value6 = row.grantedSA;
+    u.value7 = row.av;
+    u.value8 = row.mv;
+    u.value9 = row.c3;
+    u.value10 = row.rav1;
+    u.value11 = row.rav2;
+    u.value12 = row.moveMode;
+    u.command = row.command;
+    u.value14 = row.excludedBySA;
+    u.value15 = row.perMount;
+    u.value16 = row.costWeapon;
+    u.value17 = row.neededSA;
+    u.descriptionTitle = u.name;
+    u.descriptionText = wxString::FromUTF8(row.text);
+    u.descriptionCode = wxString::FromUTF8(row.code);
+
+    u.flag0 = row.traits & UT_CARD;
+    u.forAircraft = row.units & U_AIR;
+    u.forZEK = row.units & U_ZEK;
+    u.forInfantry = row.units & U_INF;
+    u.forPoweredArmor = row.units & U_PA;
+    u.forVehicle = row.units & U_VEH;
+    u.purchasable = !(row.traits & UT_RETIRED);
+    u.isAmp = row.traits & UT_AMP;
+    u.isArmor = row.traits & UT_ARMOR;
+    u.isFIST = row.traits & UT_FIST;
+    u.isFireproof = row.traits & UT_FIREPROOF;
+    u.isMovement = row.traits & UT_MOVEMENT;
+    u.isCombatEngineer = row.traits & UT_ENGINEER;
+    u.flag13 = row.traits & UT_OFFICER_RULES;
+    u.flag14 = row.traits & UT_OFFICER;
+    u.isPilot = row.traits & UT_PILOT;
+    u.flag16 = row.traits & UT_APA;
+    u.flag17 = row.traits & UT_ECM;
+    u.flag18 = row.traits & UT_SQUAD;
+    u.flag19 = row.traits & UT_NO_AIR_SQUAD;
+    u.flag20 = row.traits & UT_NO_VEH_SQUAD;
+    u.flag21 = row.traits & UT_AMMO;
+    u.flag22 = row.traits & UT_NEEDS_APA_ECM;
+    u.printDescription = row.traits & UT_PRINT;
+    return u;
+}
+
+std::string UpgradesBytes()
+{
+    std::vector<UpgradeFixture> records;
+    for (const UpgradeRow& row : UPGRADES)
+        records.push_back(ToUpgradeFixture(row));
+    return UpgradesFileBytes(records);
+}
+
+// ---------------------------------------------------------------------------
 // The folder itself.
 
 const char* const SAMPLE_FOLDERS[] = {
@@ -701,7 +947,7 @@ struct SampleFile {
 
 const SampleFile SAMPLE_FILES[] = {
     {"data/weapons.dat", WeaponsBytes},   {"data/sa.dat", SABytes},           {"data/factions.dat", FactionsBytes},
-    {"data/weapon_sa.dat", WeaponSABytes}, {"data/support.dat", SupportBytes},
+    {"data/weapon_sa.dat", WeaponSABytes}, {"data/support.dat", SupportBytes}, {"data/upgrades.dat", UpgradesBytes},
 };
 
 wxString Below(const wxString& folder, const char* relative)
