@@ -1,0 +1,218 @@
+#include "model_file_format.h"
+
+#include <algorithm>
+
+#include "data_stream.h"
+
+const wxString MODEL_FILE_EXTENSION = ".zmd";
+
+bool IsModelFileName(const wxString& fileName)
+{
+    const std::size_t n = MODEL_FILE_EXTENSION.length();
+    return fileName.length() >= n && fileName.Right(n).CmpNoCase(MODEL_FILE_EXTENSION) == 0;
+}
+
+wxString ModelNameFromFileName(const wxString& fileName)
+{
+    const std::size_t n = MODEL_FILE_EXTENSION.length();
+    return fileName.length() > n ? fileName.Left(fileName.length() - n) : wxString();
+}
+
+// ---------------------------------------------------------------- header word
+
+bool IsReadableModelFileVersion(int version)
+{
+    return version >= MODEL_FILE_OLDEST_VERSION && version <= MODEL_FILE_VERSION;
+}
+
+ModelFileHeader DecodeModelHeaderWord(std::int32_t word)
+{
+    ModelFileHeader header;
+    if (word == 1) {
+        header.version = 1;
+        header.flagWordFollows = true;
+    } else if (word < 16) {
+        // The short form; negative words and 0, 2, 3 give a version below 1.
+        header.version = word / 4;
+        if (word >= 0) {
+            header.official = (word & 2) != 0;
+            header.ignoreLimits = (word & 1) != 0;
+        }
+    } else {
+        header.version = word >> 3;
+        header.hard = (word & 4) != 0;
+        header.official = (word & 2) != 0;
+        header.ignoreLimits = (word & 1) != 0;
+    }
+    return header;
+}
+
+ModelHeaderStatus ReadModelFileHeader(DataReader& reader, ModelFileHeader& header)
+{
+    header = ModelFileHeader();
+    std::int32_t word = 0;
+    if (!reader.ReadInt32(word))
+        return ModelHeaderStatus::Truncated;
+    header = DecodeModelHeaderWord(word);
+    if (!IsReadableModelFileVersion(header.version))
+        return ModelHeaderStatus::BadVersion;
+    if (header.flagWordFollows) {
+        std::int32_t flag = 0;
+        if (!reader.ReadInt32(flag))
+            return ModelHeaderStatus::Truncated;
+        header.ignoreLimits = flag != 0;
+    }
+    return ModelHeaderStatus::Ok;
+}
+
+std::int32_t LongModelHeaderWord(int version, bool hard, bool official, bool ignoreLimits)
+{
+    return (version << 3) | (hard ? 4 : 0) | (official ? 2 : 0) | (ignoreLimits ? 1 : 0);
+}
+
+std::int32_t ShortModelHeaderWord(int version, bool official, bool ignoreLimits)
+{
+    return version * 4 + (official ? 2 : 0) + (ignoreLimits ? 1 : 0);
+}
+
+std::int32_t ModelHeaderWord(bool hard, bool official, bool ignoreLimits)
+{
+    return LongModelHeaderWord(MODEL_FILE_VERSION, hard, official, ignoreLimits);
+}
+
+// ---------------------------------------------------------------- version differences
+
+bool StoresLargestIds(int version) { return version >= 2; }
+bool StoresModelName(int version) { return version == 1; }
+bool StoresWeaponNames(int version) { return version == 1; }
+bool StoresSku(int version) { return version >= 2; }
+bool StoresUrl(int version) { return version >= 7; }
+int CustomNameMarker(int version) { return version >= 6 ? 0 : -1; }
+bool UsesOldTaskNumbering(int version) { return version <= 2; }
+
+int CurrentTaskOfOldTask(int storedTask)
+{
+    if (storedTask == REMOVED_OLD_TASK)
+        return 0;
+    return storedTask > REMOVED_OLD_TASK ? storedTask - 1 : storedTask;
+}
+
+HardnessScope HardnessScopeOf(int version)
+{
+    if (version <= 2)
+        return HardnessScope::NotStored;
+    return version == 3 ? HardnessScope::ChassisClass1 : HardnessScope::CurrentChassisClass;
+}
+
+// ---------------------------------------------------------------- body
+
+wxString ModelFileBlockName(ModelFileBlock block)
+{
+    switch (block) {
+    case ModelFileBlock::Front: return "Front";
+    case ModelFileBlock::Back: return "Back";
+    case ModelFileBlock::Left: return "Left";
+    case ModelFileBlock::Right: return "Right";
+    case ModelFileBlock::Turret: return "Turret";
+    case ModelFileBlock::Unassigned: return "Unassigned";
+    }
+    return wxString();
+}
+
+int MountLocationOfBlock(ModelFileBlock block)
+{
+    switch (block) {
+    case ModelFileBlock::Front: return 0;
+    case ModelFileBlock::Back: return 1;
+    case ModelFileBlock::Left: return 3;
+    case ModelFileBlock::Right: return 2;
+    case ModelFileBlock::Turret: return 4;
+    case ModelFileBlock::Unassigned: return 5;
+    }
+    return 5;
+}
+
+// ---------------------------------------------------------------- weapon codes
+
+WeaponCodeParts SplitWeaponCode(std::int32_t code)
+{
+    if (code > SAME_LOCATION_PAIR_CODE_OFFSET - 1)
+        return {code - SAME_LOCATION_PAIR_CODE_OFFSET, PairMark::SameLocation};
+    if (code > MATCHED_PAIR_CODE_OFFSET - 1)
+        return {code - MATCHED_PAIR_CODE_OFFSET, PairMark::Matched};
+    return {code, PairMark::None};
+}
+
+std::int32_t MakeWeaponCode(int id, PairMark mark)
+{
+    switch (mark) {
+    case PairMark::Matched: return id + MATCHED_PAIR_CODE_OFFSET;
+    case PairMark::SameLocation: return id + SAME_LOCATION_PAIR_CODE_OFFSET;
+    case PairMark::None: break;
+    }
+    return id;
+}
+
+wxString PairMarkText(PairMark mark)
+{
+    switch (mark) {
+    case PairMark::Matched: return " (M)";
+    case PairMark::SameLocation: return " (S)";
+    case PairMark::None: break;
+    }
+    return wxString();
+}
+
+PairMark PairMarkOf(const wxString& itemText)
+{
+    const std::size_t n = itemText.length();
+    if (n < 4 || itemText[n - 3] != '(' || itemText[n - 1] != ')')
+        return PairMark::None;
+    if (itemText[n - 2] == 'M')
+        return PairMark::Matched;
+    if (itemText[n - 2] == 'S')
+        return PairMark::SameLocation;
+    return PairMark::None;
+}
+
+wxString WithoutPairMark(const wxString& itemText)
+{
+    return PairMarkOf(itemText) == PairMark::None ? itemText : itemText.Left(itemText.length() - 4);
+}
+
+// ---------------------------------------------------------------- location entries
+
+std::vector<std::int32_t> LocationBlockCodes(ModelFileBlock block, const std::vector<wxString>& items,
+                                             const std::function<int(const wxString&)>& idOfName)
+{
+    std::vector<std::int32_t> codes;
+    // First items of pairs in this list still waiting for their partner.
+    std::vector<wxString> open;
+    for (const wxString& item : items) {
+        const PairMark mark = PairMarkOf(item);
+        if (mark == PairMark::None) {
+            codes.push_back(idOfName(item));
+            continue;
+        }
+        const std::int32_t code = MakeWeaponCode(idOfName(WithoutPairMark(item)), mark);
+        if (mark == PairMark::Matched && block == ModelFileBlock::Left) {
+            codes.push_back(code);
+            continue;
+        }
+        if (mark == PairMark::Matched && block == ModelFileBlock::Right)
+            continue;
+        const auto partner = std::find(open.begin(), open.end(), item);
+        if (partner != open.end()) {
+            open.erase(partner);
+        } else {
+            codes.push_back(code);
+            open.push_back(item);
+        }
+    }
+    return codes;
+}
+
+int CountLocationEntries(ModelFileBlock block, const std::vector<wxString>& items)
+{
+    return static_cast<int>(LocationBlockCodes(block, items, [](const wxString&) { return 0; }).size());
+}
