@@ -1,5 +1,6 @@
 #include "weapon_names.h"
 
+#include "model_file_format.h"
 #include "vocabulary.h"
 #include "weapon_catalogue.h"
 
@@ -15,9 +16,6 @@ wxString GetLegacyWeaponName(const WeaponManager& weapons, const wxString& store
 
 wxString GetWeaponNameByCode(const WeaponManager& weapons, int code)
 {
-    if (code > 99999)
-        return weapons.GetNameByID(code - 100000) + " (S)";
-    if (code > 9999)
-        return weapons.GetNameByID(code - 10000) + " (M)";
-    return weapons.GetNameByID(code);
+    const WeaponCodeParts parts = SplitWeaponCode(code);
+    return weapons.GetNameByID(parts.id) + PairMarkText(parts.mark);
 }
