@@ -1,0 +1,392 @@
+#include "data_card.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "card_tables.h"
+#include "damage_track.h"
+#include "model_record.h"
+#include "number_text.h"
+#include "pdf/pdf_document.h"
+#include "sa_entry_list.h"
+#include "squad_member.h"
+#include "upgrade_catalogue.h"
+#include "vocabulary.h"
+#include "weapon_catalogue.h"
+
+const wxString CARD_FONT_FAMILY = "Square 721 BT";
+const wxString CARD_FONT_BOLD_FAMILY = "Square 721 Bold BT";
+const wxString CARD_FONT_EXTENDED_FAMILY = "Square 721 Bold Extended BT";
+const wxString CARD_FONTS_FOLDER = "data/fonts/";
+
+bool RegisterDataCardFonts(PdfDocument& pdf, const wxString& baseFolder)
+{
+    const wxString folder = baseFolder.empty() ? CARD_FONTS_FOLDER : baseFolder + "/" + CARD_FONTS_FOLDER;
+    bool all = pdf.AddFont(CARD_FONT_FAMILY, "", folder + "TT0246M.TTF");
+    all = pdf.AddFont(CARD_FONT_BOLD_FAMILY, "", folder + "TT0247M.TTF") && all;
+    all = pdf.AddFont(CARD_FONT_EXTENDED_FAMILY, "", folder + "TT0251M.TTF") && all;
+    return all;
+}
+
+namespace {
+
+// Fonts of the card: BT regular or bold, and the extended family, always bold.
+enum class CardFont { Regular, Bold, Extended };
+
+// Draws at offsets from one card origin, in the cards' conventions: every text is
+// a one-line cell without border or fill, the position moving right of it.
+class CardPen {
+public:
+    CardPen(PdfDocument& document, double originX, double originY) : pdf(document), x0(originX), y0(originY) {}
+
+    void Font(CardFont font, double points)
+    {
+        switch (font) {
+        case CardFont::Regular:
+            pdf.SetFont(CARD_FONT_FAMILY, "", points);
+            break;
+        case CardFont::Bold:
+            pdf.SetFont(CARD_FONT_FAMILY, "B", points);
+            break;
+        case CardFont::Extended:
+            pdf.SetFont(CARD_FONT_EXTENDED_FAMILY, "B", points);
+            break;
+        }
+    }
+    void Text(double x, double y, double w, double h, const wxString& text, PdfAlign align)
+    {
+        pdf.SetXY(x0 + x, y0 + y);
+        pdf.Cell(w, h, text, kPdfBorderNone, PdfCellMove::Right, align, false);
+    }
+    // A multi-line cell; returns how many characters of the text it placed.
+    int Wrapped(double x, double y, double w, double lineHeight, const wxString& text, int maxLines)
+    {
+        pdf.SetXY(x0 + x, y0 + y);
+        return pdf.MultiCell(w, lineHeight, text, kPdfBorderNone, PdfAlign::Left, false, maxLines);
+    }
+    void Shade(double x, double y, double w, double h) { pdf.Rect(x0 + x, y0 + y, w, h); }
+    void Alpha(double alpha) { pdf.SetAlpha(alpha); }
+    void White() { pdf.SetTextColour(255, 255, 255); }
+    void Black() { pdf.SetTextColour(0, 0, 0); }
+
+private:
+    PdfDocument& pdf;
+    double x0, y0;
+};
+
+// The header texts: "ZEK (attack)".
+wxString HeaderText(const wxString& kind, int task)
+{
+    return kind.Upper() + " (" + VocabText(TASK_NAMES, task).Lower() + ")";
+}
+
+wxString FooterLabel(const wxString& squadLabel, int memberIndex)
+{
+    return (squadLabel + "-" + IntText(static_cast<long>(memberIndex) + 1)).Upper();
+}
+
+wxString TVText(const SquadMember& member)
+{
+    const long sum = static_cast<long>(member.GetModel().GetTV()) + member.GetUpgradesTV();
+    const int clamped = static_cast<int>(std::clamp<long>(sum, INT32_MIN, INT32_MAX));
+    return "TV: " + FormatCardNumber(clamped);
+}
+
+// The class name in a full card's MOVE label.
+wxString ClassName(int type, int movementClass)
+{
+    switch (type) {
+    case MT_AIRCRAFT:
+        return VocabText(AIRCRAFT_CLASS_NAMES, movementClass);
+    case MT_ZEK:
+        return VocabText(ZEK_CLASS_NAMES, movementClass);
+    case MT_VEHICLE:
+        return VocabText(VEHICLE_CLASS_NAMES, movementClass);
+    case MT_INFANTRY:
+        return VocabText(INFANTRY_MOVEMENT_NAMES, movementClass);
+    default:
+        return wxString();
+    }
+}
+
+// The last step a card draws: the model's size, at most the card's room.
+int LastStep(int size)
+{
+    return std::min(size, CARD_MAX_STEPS);
+}
+
+wxString DamageControlText(int type, int size, int step, int modifier)
+{
+    if (step < 2)
+        return "-";
+    return IntText(static_cast<long>(CardDCTableValue(type, size, step)) + modifier);
+}
+
+// Full card geometry.
+constexpr double FULL_STEP_X = 1.125;
+constexpr double STEP_PITCH = 0.219;
+constexpr double STEP_WIDTH = 0.219;
+constexpr double FULL_LABEL_WIDTH = 1.105;
+constexpr double FULL_WEAPON_ROW_Y[4] = {1.082, 1.334, 1.587, 1.839};
+constexpr double FULL_WEAPON_LINE_Y[4] = {1.178, 1.43, 1.683, 1.935};
+
+double FullStepX(int step)
+{
+    return FULL_STEP_X + STEP_PITCH * step;
+}
+
+// Infantry card geometry.
+constexpr double INFANTRY_STEP_X = 1.088;
+constexpr double INFANTRY_STEP_PITCH = 0.2245;
+constexpr double INFANTRY_LABEL_WIDTH = 1.053;
+constexpr double INFANTRY_NAME_Y[3] = {0.621, 0.847, 1.073};
+constexpr double INFANTRY_RAV_Y[3] = {0.617, 0.843, 1.069};
+constexpr double INFANTRY_LINE_Y[3] = {0.717, 0.946, 1.175};
+// The infantry weapon line drops the count and location part, which is exactly
+// this long for a one-digit count of unassigned weapons: "x3 (N), ".
+constexpr std::size_t INFANTRY_LINE_CUT = 8;
+
+double InfantryStepX(int step)
+{
+    return INFANTRY_STEP_X + INFANTRY_STEP_PITCH * step;
+}
+
+}  // namespace
+
+DataCardPrinter::DataCardPrinter(const WeaponManager& weapons, const SAManager& specialAbilities,
+                                 const UpgradeManager& upgrades, SAEntryList& cardWeaponList,
+                                 SAEntryList& saWorkList, int doctrineId)
+    : texts(weapons, specialAbilities, upgrades, cardWeaponList, saWorkList, doctrineId)
+{
+}
+
+DataCardPrinter::UpgradeSums DataCardPrinter::SumUpgrades(const SquadMember& member) const
+{
+    UpgradeSums sums;
+    const UpgradeManager& upgrades = texts.GetUpgrades();
+    for (const IdValueNode& node : member.GetUpgrades()) {
+        sums.value7 += upgrades.GetValue7ByID(node.id);
+        sums.value8 += upgrades.GetValue8ByID(node.id);
+    }
+    return sums;
+}
+
+void DataCardPrinter::DrawModelCard(PdfDocument& pdf, const SquadMember& member, int column, int row,
+                                    const wxString& squadLabel, int memberIndex, bool labelFlag)
+{
+    const Model& model = member.GetModel();
+    const int type = model.GetType();
+    const int size = model.GetSize();
+    const int last = LastStep(size);
+    CardPen pen(pdf, column * CARD_WIDTH, row * CARD_HEIGHT);
+
+    pen.Alpha(0.2);
+    pen.Shade(0.03, 0.01, 3.94, 0.205);
+    pen.Alpha(0.05);
+    pen.Shade(0.03, 2.47, 3.94, 0.145);
+    pen.Alpha(1.0);
+
+    pen.Font(CardFont::Bold, 7);
+    pen.Text(0.01, 0.07, 1.75, 0.115, HeaderText(VocabText(MODEL_TYPE_NAMES, type), model.GetTask()), PdfAlign::Left);
+
+    // The name stands on the header bar with a shadow: black and faint first,
+    // then white a little up and to the left.
+    const wxString name = model.GetName().Upper();
+    pen.Alpha(0.4);
+    pen.Font(CardFont::Extended, 11);
+    pen.Text(1.32, 0.065, 2.67, 0.115, name, PdfAlign::Right);
+    pen.Alpha(1.0);
+    pen.White();
+    pen.Font(CardFont::Extended, 11);
+    pen.Text(1.31, 0.055, 2.67, 0.115, name, PdfAlign::Right);
+    pen.Black();
+
+    // Odd steps are shaded; the first column is shaded whatever the size.
+    pen.Alpha(0.1);
+    for (int k = 0; k <= 5; ++k)
+        if (k == 0 || size > 2 * k)
+            pen.Shade(1.344 + 0.438 * k, 0.255, STEP_WIDTH, 1.8);
+    pen.Alpha(1.0);
+
+    pen.Font(CardFont::Extended, 7);
+    pen.Text(0.057, 0.29, 0.79, 0.12, "[DMG TRACK]", PdfAlign::Left);
+    pen.Font(CardFont::Extended, 7);
+    for (int i = 0; i <= last; ++i)
+        pen.Text(FullStepX(i), 0.29, STEP_WIDTH, 0.12, IntText(i), PdfAlign::Centre);
+
+    TrackSteps first{};
+    TrackSteps second{};
+    const auto label = [&](double y, const wxString& text) {
+        pen.Font(CardFont::Bold, 6);
+        pen.Text(0, y, FULL_LABEL_WIDTH, 0.115, text, PdfAlign::Right);
+    };
+    const auto values = [&](double y, double h, const auto& textOf) {
+        pen.Font(CardFont::Regular, 7);
+        for (int i = 0; i <= last; ++i)
+            pen.Text(FullStepX(i), y, STEP_WIDTH, h, textOf(i), PdfAlign::Centre);
+    };
+
+    label(0.425, "MOVE (" + ClassName(type, model.GetMovementClass()).Lower() + ")");
+    UpgradeSums sums = SumUpgrades(member);
+    if (texts.GetDoctrineId() == 5) {
+        sums.value7 -= 1;
+        sums.value8 += 2;
+    }
+    const float moveBonus = (type == MT_ZEK && model.GetMovementClass() == 2) ? 0.1f : 0.0f;
+    ComputeTrackSteps(first, size, model.GetMV(), 0.6f, moveBonus);
+    values(0.425, 0.1, [&](int i) { return IntText(static_cast<long>(first[i]) + sums.value8); });
+
+    label(0.55, "ARMOR");
+    ComputeTrackSteps(first, size, model.GetAV(), 0.5f, 0.0f);
+    values(0.55, 0.1, [&](int i) { return IntText(static_cast<long>(first[i]) + sums.value7); });
+
+    double dcY = 0.675;
+    if (type != MT_AIRCRAFT) {
+        label(0.675, "CLOSE ASSAULT");
+        ComputeTrackSteps(first, size, model.GetCloseAssaultSecond(), 0.25f, 0.0f);
+        ComputeTrackSteps(second, size, model.GetCloseAssaultFirst(), 0.25f, 0.0f);
+        values(0.675, 0.1, [&](int i) { return IntText(first[i]) + "/" + IntText(second[i]); });
+        dcY = 0.8;
+    }
+    label(dcY, "DAMAGE CONTROL");
+    values(dcY, 0.1, [&](int i) { return DamageControlText(type, size, i, model.GetDCModifier()); });
+
+    pen.Font(CardFont::Extended, 7);
+    pen.Text(0, 0.952, FULL_LABEL_WIDTH, 0.115, "[WEAPONS]", PdfAlign::Right);
+    texts.CollectCardWeapons(member);
+    const SAEntryList& weaponList = texts.GetCardWeaponList();
+    for (int k = 0; k < 4 && k < weaponList.GetCount(); ++k) {
+        const wxString weapon = weaponList.GetName(k);
+        label(FULL_WEAPON_ROW_Y[k], weapon);
+        const float floor = texts.GetWeapons().GetRAVFloorByName(weapon);
+        ComputeTrackSteps(first, size, texts.GetCardRAV1(member, k), floor, 0.0f);
+        ComputeTrackSteps(second, size, texts.GetCardRAV2(member, k), floor, 0.0f);
+        values(FULL_WEAPON_ROW_Y[k], 0.115, [&](int i) { return FormatCardRAV(first[i], second[i]); });
+        pen.Font(CardFont::Regular, 6);
+        pen.Text(0.01, FULL_WEAPON_LINE_Y[k], 3.98, 0.115, texts.GetCardWeaponLine(member, k), PdfAlign::Left);
+    }
+
+    texts.CollectCardSAs(member);
+    pen.Font(CardFont::Extended, 7);
+    pen.Text(0, 2.183, FULL_LABEL_WIDTH, 0.115, "[SA]", PdfAlign::Right);
+    pen.Font(CardFont::Regular, 7);
+    pen.Wrapped(1.09, 2.08, 2.9, 0.088, texts.GetSAWorkList().GetCardText(), 5);
+
+    if (labelFlag) {
+        pen.Font(CardFont::Bold, 7);
+        pen.Text(0.01, 2.49, 1.75, 0.115, FooterLabel(squadLabel, memberIndex), PdfAlign::Left);
+    }
+    pen.Font(CardFont::Extended, 9);
+    pen.Text(2.42, 2.49, 1.57, 0.115, TVText(member), PdfAlign::Right);
+}
+
+void DataCardPrinter::DrawInfantryCard(PdfDocument& pdf, const SquadMember& member, int column, int row, int half,
+                                       const wxString& squadLabel, int memberIndex, bool labelFlag)
+{
+    const Model& model = member.GetModel();
+    const int size = model.GetSize();
+    const int last = LastStep(size);
+    const int movementClass = model.GetMovementClass();
+    CardPen pen(pdf, column * CARD_WIDTH, row * CARD_HEIGHT + half * INFANTRY_CARD_HEIGHT);
+
+    pen.Alpha(0.2);
+    pen.Shade(0.033, 0.01, 3.94, 0.174);
+    pen.Alpha(1.0);
+
+    pen.Font(CardFont::Bold, 6);
+    pen.Text(0.01, 0.057, 1.34, 0.115, HeaderText(VocabText(INFANTRY_CLASS_NAMES, movementClass), model.GetTask()),
+             PdfAlign::Left);
+
+    const wxString name = model.GetName().Upper();
+    pen.Alpha(0.4);
+    pen.Font(CardFont::Extended, 9);
+    pen.Text(1.35, 0.055, 2.63, 0.115, name, PdfAlign::Right);
+    pen.Alpha(1.0);
+    pen.White();
+    pen.Font(CardFont::Extended, 9);
+    pen.Text(1.34, 0.045, 2.63, 0.115, name, PdfAlign::Right);
+    pen.Black();
+
+    pen.Alpha(0.1);
+    pen.Shade(1.317, 0.2, STEP_WIDTH, 1.1);
+    pen.Shade(1.766, 0.2, STEP_WIDTH, 1.1);
+    pen.Alpha(1.0);
+
+    pen.Font(CardFont::Extended, 7);
+    pen.Text(0.01, 0.235, INFANTRY_LABEL_WIDTH, 0.12, "[DMG TRACK]", PdfAlign::Right);
+    for (int i = 0; i <= last; ++i)
+        pen.Text(InfantryStepX(i), 0.235, STEP_WIDTH, 0.12, IntText(i), PdfAlign::Centre);
+
+    // No doctrine changes the infantry card's sums.
+    const UpgradeSums sums = SumUpgrades(member);
+    pen.Font(CardFont::Bold, 6);
+    pen.Text(2.0, 0.235, 0.4, 0.115, "ARMOR", PdfAlign::Right);
+    pen.Font(CardFont::Regular, 7);
+    pen.Text(2.4, 0.238, 0.13, 0.1, IntText(static_cast<long>(model.GetAV()) + sums.value7), PdfAlign::Centre);
+
+    // The last upgrade that carries the unit decides how it moves.
+    int transportMode = 0;
+    for (const IdValueNode& node : member.GetUpgrades()) {
+        const int mode = texts.GetUpgrades().GetValue12ByID(node.id);
+        if (mode > 0)
+            transportMode = mode;
+    }
+    const wxString movement = transportMode > 0 ? VocabText(TRANSPORT_MOVEMENT_NAMES, transportMode)
+                                                : VocabText(INFANTRY_MOVEMENT_NAMES, movementClass);
+    pen.Font(CardFont::Bold, 6);
+    pen.Text(2.75, 0.235, 0.81, 0.115, "MOVE (" + movement.Lower() + ")", PdfAlign::Right);
+    pen.Font(CardFont::Regular, 7);
+    pen.Text(3.56, 0.238, 0.13, 0.1, IntText(static_cast<long>(model.GetMV()) + sums.value8), PdfAlign::Centre);
+
+    TrackSteps first{};
+    TrackSteps second{};
+    const auto label = [&](double y, const wxString& text) {
+        pen.Font(CardFont::Bold, 6);
+        pen.Text(0.01, y, INFANTRY_LABEL_WIDTH, 0.115, text, PdfAlign::Right);
+    };
+    const auto values = [&](double y, double h, const auto& textOf) {
+        pen.Font(CardFont::Regular, 7);
+        for (int i = 0; i <= last; ++i)
+            pen.Text(InfantryStepX(i), y, STEP_WIDTH, h, textOf(i), PdfAlign::Centre);
+    };
+
+    label(0.382, "CLOSE ASSAULT");
+    ComputeTrackSteps(first, size, model.GetCloseAssaultSecond(), 0.25f, 0.0f);
+    ComputeTrackSteps(second, size, model.GetCloseAssaultFirst(), 0.25f, 0.0f);
+    values(0.38, 0.1, [&](int i) { return IntText(first[i]) + "/" + IntText(second[i]); });
+
+    label(0.5, "DAMAGE CONTROL");
+    values(0.498, 0.1, [&](int i) { return DamageControlText(MT_INFANTRY, size, i, model.GetDCModifier()); });
+
+    texts.CollectCardWeapons(member);
+    const SAEntryList& weaponList = texts.GetCardWeaponList();
+    for (int k = 0; k < 3 && k < weaponList.GetCount(); ++k) {
+        const wxString weapon = weaponList.GetName(k);
+        label(INFANTRY_NAME_Y[k], weapon);
+        const float floor = texts.GetWeapons().GetRAVFloorByName(weapon);
+        ComputeTrackSteps(first, size, texts.GetCardRAV1(member, k), floor, 0.0f);
+        ComputeTrackSteps(second, size, texts.GetCardRAV2(member, k), floor, 0.0f);
+        values(INFANTRY_RAV_Y[k], 0.115, [&](int i) { return FormatCardRAV(first[i], second[i]); });
+        const wxString line = texts.GetCardWeaponLine(member, k);
+        pen.Font(CardFont::Regular, 6);
+        pen.Text(0.01, INFANTRY_LINE_Y[k], 3.9, 0.115,
+                 line.length() < INFANTRY_LINE_CUT ? line : line.Mid(INFANTRY_LINE_CUT), PdfAlign::Left);
+    }
+
+    // The SA text starts right of its heading and continues below it.
+    texts.CollectCardSAs(member);
+    pen.Font(CardFont::Extended, 7);
+    pen.Text(2.0, 0.374, 0.363, 0.115, "[SA]", PdfAlign::Right);
+    const wxString saText = texts.GetSAWorkList().GetCardText();
+    pen.Font(CardFont::Regular, 6);
+    const int placed = pen.Wrapped(2.363, 0.374, 1.617, 0.088, saText, 1);
+    pen.Font(CardFont::Regular, 6);
+    pen.Wrapped(2.0, 0.47, 1.98, 0.088, saText.Mid(static_cast<std::size_t>(std::max(placed, 0))), 3);
+
+    if (labelFlag) {
+        pen.Font(CardFont::Bold, 6);
+        pen.Text(2.0, 1.075, 1.98, 0.115, FooterLabel(squadLabel, memberIndex), PdfAlign::Right);
+    }
+    pen.Font(CardFont::Extended, 7);
+    pen.Text(2.35, 1.18, 1.63, 0.115, TVText(member), PdfAlign::Right);
+}

@@ -1,0 +1,59 @@
+#pragma once
+// The data cards of the force document: the full card of an aircraft, ZEK or
+// vehicle squad member at one of the eight card positions of a page, and the
+// half-height infantry card, two of which share a card position.
+//
+// A card reads the member, its model, the catalogues and the force's doctrine,
+// and rebuilds the caller's card weapon list and SA work list (see
+// CardTextBuilder) before it reads them. It adds no page, registers no font and
+// reports nothing.
+
+#include <wx/string.h>
+
+#include "card_texts.h"
+
+class PdfDocument;
+
+// The card fonts, registered from files below the working folder.
+extern const wxString CARD_FONT_FAMILY;           // "Square 721 BT"
+extern const wxString CARD_FONT_BOLD_FAMILY;      // "Square 721 Bold BT"
+extern const wxString CARD_FONT_EXTENDED_FAMILY;  // "Square 721 Bold Extended BT"
+extern const wxString CARD_FONTS_FOLDER;          // "data/fonts/"
+
+// Registers the three card families from CARD_FONTS_FOLDER under the working
+// folder (or under baseFolder when it is given). A missing or unreadable file is
+// replaced by DejaVu Sans; the result tells whether all three files were read.
+bool RegisterDataCardFonts(PdfDocument& pdf, const wxString& baseFolder = wxString());
+
+// Card geometry, inches.
+constexpr double CARD_WIDTH = 4.0;
+constexpr double CARD_HEIGHT = 2.625;
+constexpr double INFANTRY_CARD_HEIGHT = CARD_HEIGHT / 2.0;
+
+class DataCardPrinter {
+public:
+    DataCardPrinter(const WeaponManager& weapons, const SAManager& specialAbilities,
+                    const UpgradeManager& upgrades, SAEntryList& cardWeaponList, SAEntryList& saWorkList,
+                    int doctrineId);
+
+    // The full card of a member whose model is an aircraft, a ZEK or a vehicle at
+    // column 0..1, row 0..3 of the page. With labelFlag the footer shows
+    // squadLabel + "-" + (memberIndex + 1), upper-cased.
+    void DrawModelCard(PdfDocument& pdf, const SquadMember& member, int column, int row,
+                       const wxString& squadLabel, int memberIndex, bool labelFlag);
+    // The infantry card in the upper (half 0) or lower (half 1) half of a card
+    // position. It applies no doctrine rule to the statistics.
+    void DrawInfantryCard(PdfDocument& pdf, const SquadMember& member, int column, int row, int half,
+                          const wxString& squadLabel, int memberIndex, bool labelFlag);
+
+    CardTextBuilder& Texts() { return texts; }
+
+private:
+    struct UpgradeSums {
+        int value7 = 0;
+        int value8 = 0;
+    };
+    UpgradeSums SumUpgrades(const SquadMember& member) const;
+
+    CardTextBuilder texts;
+};
