@@ -1,9 +1,35 @@
 #include "dramik_frame.h"
 
+#include <wx/bitmap.h>
 #include <wx/filefn.h>
+#include <wx/grid.h>
+#include <wx/icon.h>
+#include <wx/image.h>
+#include <wx/listctrl.h>
+#include <wx/log.h>
+#include <wx/slider.h>
 
+#include "compact_style.h"
+#include "drop_targets.h"
 #include "temp_pdfs.h"
 
+// Identifiers are allocated once, before the first window exists; they are used
+// only to create the controls and to bind their events.
+#define DRAMIK_DEFINE_ID(name) const wxWindowID DRAMIKFrame::name = wxNewId();
+DRAMIK_CONTROL_IDS(DRAMIK_DEFINE_ID)
+DRAMIK_MENU_IDS(DRAMIK_DEFINE_ID)
+#undef DRAMIK_DEFINE_ID
+
+wxString DRAMIKFrame::IdName(wxWindowID id)
+{
+#define DRAMIK_ID_NAME(name) \
+    if (id == name)          \
+        return #name;
+    DRAMIK_CONTROL_IDS(DRAMIK_ID_NAME)
+    DRAMIK_MENU_IDS(DRAMIK_ID_NAME)
+#undef DRAMIK_ID_NAME
+    return wxString();
+}
 
 DRAMIKFrame::DRAMIKFrame(wxWindow* parent, wxWindowID /*id*/)
 {
@@ -13,23 +39,85 @@ DRAMIKFrame::DRAMIKFrame(wxWindow* parent, wxWindowID /*id*/)
     SetMinSize(GetSize());
     SetMaxSize(GetSize());
     SetExtraStyle(GetExtraStyle() | wxWS_EX_BLOCK_EVENTS);
+    // The fixed layout below was drawn for a small system font and thin control
+    // frames: every control inherits a font at which the tightest texts fit
+    // their places (a check box's indicator and a choice's arrow take ~20 pixels).
+    ApplyCompactControlStyle();
+    SetFont(ChooseFittingFont(this, {{"Movement Class", 88},
+                                     {"Infantry Class", 88},
+                                     {"Damage Track:", 80},
+                                     {"Manufacturer", 80},
+                                     {"Affiliation", 56},
+                                     {"Hardness", 56},
+                                     {"Emphasis", 68},
+                                     {"Balanced", 68 - 22},
+                                     {"-Select or Enter-", 136 - 40},
+                                     {"Same Location", 120 - 20},
+                                     {"Ignore Equipment Ratio / HP Limits", 208 - 20}}));
+    SetWindowIcon();
 
-    Bind(wxEVT_CLOSE_WINDOW, &DRAMIKFrame::OnClose, this);
+    CreateControls();
 
     // Every data file is addressed below the working folder at start.
     baseFolder = wxGetCwd();
 
     if (!LoadFactions()) {
+        SetModelDirty(false);
         Close(false);
         return;
     }
+    BuildAffiliationList();
     SetClientSize(800, 600);
+    SetUpCatalogueGrids();
+    // From here on a failed image or file load shows nothing.
+    wxLog::SetLogLevel(wxLOG_FatalError);
     DeleteTempPDFs();
+    AttachDropTargets();
+    CheckOfficialMode();
     if (!LoadWeapons() || !LoadSA()) {
+        SetModelDirty(false);
         Close(false);
         return;
     }
+    UpdateModelPicture();
     started = true;
+}
+
+void DRAMIKFrame::SetWindowIcon()
+{
+    // A missing icon file leaves the toolkit's default icon; the start goes on.
+    wxLogNull quiet;
+    wxImage image;
+    if (!image.LoadFile("data/icon/DRAMIK.ico", wxBITMAP_TYPE_ANY))
+        return;
+    wxIcon icon;
+    icon.CopyFromBitmap(wxBitmap(image));
+    SetIcon(icon);
+}
+
+void DRAMIKFrame::SetUpCatalogueGrids()
+{
+    weaponGrid->SetColSize(0, 214);
+    saGrid->SetColSize(0, 294);
+    for (wxGrid* grid : {weaponGrid, saGrid}) {
+        grid->EnableDragGridSize(false);
+        grid->EnableDragColSize(false);
+        grid->SetDefaultCellAlignment(wxALIGN_CENTRE, wxALIGN_CENTRE);
+    }
+    // A model without a type: no kind is requested, so both catalogues list
+    // nothing until a type is chosen. The size limit is the damage track.
+    const int damageTrack = damageTrackSlider->GetValue();
+    weaponManager.SetFilter(damageTrack, false, false, false, false, false, false);
+    saManager.SetFilter(0, false, false, false, false, false, false, false, false, damageTrack);
+}
+
+void DRAMIKFrame::AttachDropTargets()
+{
+    locationLists = {frontList, backList, leftList, rightList, turretList, unassignedList};
+    weaponGridWindow = weaponGrid;
+    for (wxListCtrl* list : locationLists)
+        list->SetDropTarget(new MyTextDropTarget(list));
+    weaponGridWindow->SetDropTarget(new MyTextDropTarget2(weaponGridWindow));
 }
 
 bool DRAMIKFrame::Report(DataFile file, DataFileStatus status)
@@ -61,10 +149,4 @@ bool DRAMIKFrame::LoadSA()
 void DRAMIKFrame::DeleteTempPDFs()
 {
     ::DeleteTempPDFs(baseFolder);
-}
-
-void DRAMIKFrame::OnClose(wxCloseEvent& /*event*/)
-{
-    DeleteTempPDFs();
-    Destroy();
 }

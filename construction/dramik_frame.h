@@ -1,15 +1,57 @@
 #pragma once
-// The model designer's main window. It owns the program's whole state.
+// The model designer's main window. It owns the program's whole state: the
+// catalogues, the lists behind the choice controls, the model under design and
+// a pointer to every control. Its members are spread over several files:
+//   dramik_frame.cpp            start-up order, data files, identifiers
+//   dramik_frame_controls.cpp   header fields and the allocation area
+//   dramik_frame_pages.cpp      the six notebook pages
+//   dramik_frame_menus.cpp      menu bar and event bindings
+//   dramik_frame_lists.cpp      affiliation and manufacturer lists, model picture
+//   dramik_frame_official.cpp   official mode
+//   dramik_frame_close.cpp      About box, Buy Mini, unsaved changes and closing
+//   dramik_frame_handlers.cpp   handlers whose rules live with the model design
+
+#include <array>
 
 #include <wx/frame.h>
 
 #include "data_file.h"
+#include "dramik_window_ids.h"
 #include "faction_table.h"
+#include "name_id_list.h"
 #include "sa_catalogue.h"
+#include "sa_entry_list.h"
 #include "weapon_catalogue.h"
+
+class wxBookCtrlEvent;
+class wxButton;
+class wxCheckBox;
+class wxChoice;
+class wxComboBox;
+class wxGrid;
+class wxGridEvent;
+class wxImagePanel;
+class wxListBox;
+class wxListCtrl;
+class wxListEvent;
+class wxMenuItem;
+class wxNotebook;
+class wxPanel;
+class wxSlider;
+class wxStaticBox;
+class wxStaticText;
+class wxTextCtrl;
 
 class DRAMIKFrame : public wxFrame {
 public:
+#define DRAMIK_DECLARE_ID(name) static const wxWindowID name;
+    DRAMIK_CONTROL_IDS(DRAMIK_DECLARE_ID)
+    DRAMIK_MENU_IDS(DRAMIK_DECLARE_ID)
+#undef DRAMIK_DECLARE_ID
+
+    // Location numbers of the six weapon lists, in the order of locationLists.
+    enum Location { LOC_FRONT, LOC_BACK, LOC_LEFT, LOC_RIGHT, LOC_TURRET, LOC_UNASSIGNED, LOCATION_COUNT };
+
     DRAMIKFrame(wxWindow* parent, wxWindowID id);
 
     // False when a data file could not be read: the window has closed itself.
@@ -25,13 +67,223 @@ public:
     const FactionTable& GetFactions() const { return factions; }
     const wxString& GetBaseFolder() const { return baseFolder; }
 
+    // The unsaved-changes flag of the model under design.
+    bool IsModelDirty() const { return modelDirty; }
+    void SetModelDirty(bool dirty) { modelDirty = dirty; }
+    bool IsOfficialMode() const { return officialMode; }
+
+    // The name of an identifier ("ID_TEXTCTRL1"); "" for an id that is not ours.
+    static wxString IdName(wxWindowID id);
+
+    // True when the caller may go on: the model has no unsaved changes or the
+    // user agreed to lose them.
+    bool ConfirmDiscardChanges();
+    void ShowAbout();
+
 private:
     bool Report(DataFile file, DataFileStatus status);
+    void SetWindowIcon();
+    void SetUpCatalogueGrids();
+    void AttachDropTargets();
+    void CheckOfficialMode();
+
+    // Construction of the controls, in the order that fixes keyboard navigation.
+    void CreateControls();
+    void CreateHeaderFields();
+    void CreatePages();
+    void CreateWeaponsPage();
+    void CreateSAPage();
+    void CreateLoadoutPage();
+    void CreateAutoSAPage();
+    void CreateOfficialPage();
+    void CreateKytPage();
+    void CreateHeaderLabels();
+    void CreateAllocationArea();
+    void CreateMenus();
+    void BindEvents();
+    wxStaticText* MakeLabel(wxWindow* parent, wxWindowID id, const wxString& text, int x, int y, int w, int h,
+                            long style = 0);
+    wxTextCtrl* MakeReadOnlyField(wxWindow* parent, wxWindowID id, const wxString& value, int x, int y, int w,
+                                  int h, bool centred);
+    wxGrid* MakeCatalogueGrid(wxWindow* parent, wxWindowID id, const std::array<const char*, 4>& columns,
+                              int columnCount);
+
+    // The affiliation and manufacturer combo boxes and the picture.
+    void BuildAffiliationList();
+    void FillAffiliationCombo();
+    void BuildManufacturerList();
+    void FillManufacturerCombo();
+    void UpdateModelPicture();
+
+    // Handlers of this window's own concerns.
+    void OnQuit(wxCommandEvent& event);
+    void OnAbout(wxCommandEvent& event);
     void OnClose(wxCloseEvent& event);
+    void OnNotebookPageChanged(wxBookCtrlEvent& event);
+    void OnTextCtrlSKUText(wxCommandEvent& event);
+    void OnButtonBuyMiniClick(wxCommandEvent& event);
+
+    // Handlers whose rules belong to the model design, the files and the batch
+    // commands (dramik_frame_handlers.cpp).
+    void OnTextCtrlNameText(wxCommandEvent& event);
+    void OnComboBoxAffiliationSelected(wxCommandEvent& event);
+    void OnComboBoxManufacturerSelected(wxCommandEvent& event);
+    void OnChoiceTypeSelect(wxCommandEvent& event);
+    void OnChoiceTaskSelect(wxCommandEvent& event);
+    void OnChoiceMovementClassSelect(wxCommandEvent& event);
+    void OnSliderDamageTrackCmdScroll(wxCommandEvent& event);
+    void OnChoiceEmphasisSelect(wxCommandEvent& event);
+    void OnChoiceHardnessSelect(wxCommandEvent& event);
+    void OnGridWeaponsCellLeftDClick(wxGridEvent& event);
+    void OnGridSACellLeftDClick(wxGridEvent& event);
+    void OnCheckBoxIgnoreLimitsClick(wxCommandEvent& event);
+    void OnListBoxSADClick(wxCommandEvent& event);
+    void OnListCtrlFrontBeginDrag(wxListEvent& event);
+    void OnListCtrlFrontItemActivated(wxListEvent& event);
+    void OnListCtrlBackBeginDrag(wxListEvent& event);
+    void OnListCtrlBackItemActivated(wxListEvent& event);
+    void OnListCtrlLeftBeginDrag(wxListEvent& event);
+    void OnListCtrlLeftItemActivated(wxListEvent& event);
+    void OnListCtrlRightBeginDrag(wxListEvent& event);
+    void OnListCtrlRightItemActivated(wxListEvent& event);
+    void OnListCtrlTurretBeginDrag(wxListEvent& event);
+    void OnListCtrlTurretItemActivated(wxListEvent& event);
+    void OnListCtrlUnassignedBeginDrag(wxListEvent& event);
+    void OnListCtrlUnassignedItemActivated(wxListEvent& event);
+    void OnMenuNewModelSelected(wxCommandEvent& event);
+    void OnMenuOpenOfficialSelected(wxCommandEvent& event);
+    void OnMenuOpenUserSelected(wxCommandEvent& event);
+    void OnMenuSaveModelSelected(wxCommandEvent& event);
+    void OnMenuBatchUpdateSelected(wxCommandEvent& event);
+    void OnMenuExportModelPDFSelected(wxCommandEvent& event);
+    void OnMenuBatchExportSelected(wxCommandEvent& event);
+    void OnMenuPrintModelSelected(wxCommandEvent& event);
 
     WeaponManager weaponManager;
+    // The two weapon-modification lists (special abilities 33 and 44) join here.
     SAManager saManager;
-    FactionTable factions;
+    SAEntryList fittedWeapons;
+    SAEntryList cardSAs;
+    NameIdList affiliationList;
+    NameIdList manufacturerList;
+    std::array<wxListCtrl*, LOCATION_COUNT> locationLists{};
+    wxGrid* weaponGridWindow = nullptr;
+    // Stand-ins for the model under design and the editor state until those
+    // classes join: the model's unsaved-changes flag, the official-mode flag and
+    // the base folder.
+    bool modelDirty = false;
+    bool officialMode = false;
     wxString baseFolder;
+    FactionTable factions;
     bool started = false;
+
+    // Containers.
+    wxPanel* rootPanel = nullptr;                 // ID_PANEL1
+    wxStaticBox* statsBox = nullptr;              // ID_STATICBOX1
+    wxStaticBox* allocationBox = nullptr;         // ID_STATICBOX2
+    wxNotebook* notebook = nullptr;               // ID_NOTEBOOK1
+    wxPanel* weaponsPage = nullptr;               // ID_PANEL2
+    wxPanel* officialPage = nullptr;              // ID_PANEL3
+    wxPanel* saPage = nullptr;                    // ID_PANEL4
+    wxPanel* loadoutPage = nullptr;               // ID_PANEL5
+    wxPanel* autoSAPage = nullptr;                // ID_PANEL6
+    wxPanel* kytPage = nullptr;                   // ID_PANEL7
+
+    // Header fields and statistics.
+    wxTextCtrl* nameField = nullptr;              // ID_TEXTCTRL1
+    wxComboBox* affiliationCombo = nullptr;       // ID_COMBOBOX2
+    wxComboBox* manufacturerCombo = nullptr;      // ID_COMBOBOX1
+    wxChoice* typeChoice = nullptr;               // ID_CHOICE3
+    wxChoice* taskChoice = nullptr;               // ID_CHOICE6
+    wxChoice* movementClassChoice = nullptr;      // ID_CHOICE4
+    wxSlider* damageTrackSlider = nullptr;        // ID_SLIDER1
+    wxChoice* emphasisChoice = nullptr;           // ID_CHOICE5
+    wxChoice* hardnessChoice = nullptr;           // ID_CHOICE1
+    wxTextCtrl* mvField = nullptr;                // ID_TEXTCTRL2
+    wxTextCtrl* avField = nullptr;                // ID_TEXTCTRL3
+    wxTextCtrl* caField = nullptr;                // ID_TEXTCTRL4
+    wxTextCtrl* tvField = nullptr;                // ID_TEXTCTRL5
+    wxTextCtrl* dcField = nullptr;                // ID_TEXTCTRL6
+    wxTextCtrl* chassisField = nullptr;           // ID_TEXTCTRL7
+    wxTextCtrl* hardPointsField = nullptr;        // ID_TEXTCTRL8
+    wxStaticText* nameLabel = nullptr;            // ID_STATICTEXT1
+    wxStaticText* manufacturerLabel = nullptr;    // ID_STATICTEXT2
+    wxStaticText* affiliationLabel = nullptr;     // ID_STATICTEXT3
+    wxStaticText* typeLabel = nullptr;            // ID_STATICTEXT4
+    wxStaticText* taskLabel = nullptr;            // ID_STATICTEXT5
+    wxStaticText* movementClassLabel = nullptr;   // ID_STATICTEXT6
+    wxStaticText* damageTrackLabel = nullptr;     // ID_STATICTEXT7
+    wxStaticText* avLabel = nullptr;              // ID_STATICTEXT8
+    wxStaticText* mvLabel = nullptr;              // ID_STATICTEXT9
+    wxStaticText* emphasisLabel = nullptr;        // ID_STATICTEXT10
+    wxStaticText* caLabel = nullptr;              // ID_STATICTEXT11
+    wxStaticText* tvLabel = nullptr;              // ID_STATICTEXT12
+    wxStaticText* dcLabel = nullptr;              // ID_STATICTEXT13
+    wxStaticText* chassisLabel = nullptr;         // ID_STATICTEXT14
+    wxStaticText* hardPointsLabel = nullptr;      // ID_STATICTEXT15
+    wxStaticText* hardnessLabel = nullptr;        // ID_STATICTEXT24
+
+    // Allocation area: the six location lists (Front .. Unassigned, also in
+    // locationLists) with their labels, and the model's special abilities.
+    wxListCtrl* frontList = nullptr;              // ID_LISTCTRL1
+    wxListCtrl* backList = nullptr;               // ID_LISTCTRL2
+    wxListCtrl* leftList = nullptr;               // ID_LISTCTRL3
+    wxListCtrl* rightList = nullptr;              // ID_LISTCTRL4
+    wxListCtrl* turretList = nullptr;             // ID_LISTCTRL5
+    wxListCtrl* unassignedList = nullptr;         // ID_LISTCTRL6
+    std::array<wxStaticText*, LOCATION_COUNT> locationLabels{};  // ID_STATICTEXT16 .. 21
+    wxStaticText* saLabel = nullptr;              // ID_STATICTEXT23
+    wxListBox* saList = nullptr;                  // ID_LISTBOX8
+
+    // "Weapons" and "SA" pages.
+    wxGrid* weaponGrid = nullptr;                 // ID_GRID1
+    wxCheckBox* matchedWeaponsCheck = nullptr;    // ID_CHECKBOX1
+    wxCheckBox* sameLocationCheck = nullptr;      // ID_CHECKBOX2
+    wxGrid* saGrid = nullptr;                     // ID_GRID3
+
+    // "Loadout" page: four rows, row 1 first.
+    static constexpr int LOADOUT_ROWS = 4;
+    std::array<wxStaticText*, LOADOUT_ROWS> loadoutRowLabels{};   // ID_STATICTEXT30 .. 33
+    std::array<wxTextCtrl*, LOADOUT_ROWS> loadoutName{};          // ID_TEXTCTRL14 .. 17
+    std::array<wxTextCtrl*, LOADOUT_ROWS> loadoutMod{};           // ID_TEXTCTRL18 .. 21
+    std::array<wxTextCtrl*, LOADOUT_ROWS> loadoutCardText{};      // ID_TEXTCTRL22 .. 25
+    std::array<wxTextCtrl*, LOADOUT_ROWS> loadoutNumber{};        // ID_TEXTCTRL26 .. 29
+    std::array<wxTextCtrl*, LOADOUT_ROWS> loadoutTV{};            // ID_TEXTCTRL30 .. 33
+    std::array<wxTextCtrl*, LOADOUT_ROWS> loadoutHP{};            // ID_TEXTCTRL34 .. 37
+    std::array<wxTextCtrl*, LOADOUT_ROWS> loadoutRAV{};           // ID_TEXTCTRL38 .. 41
+    std::array<wxTextCtrl*, LOADOUT_ROWS> loadoutLocation{};      // ID_TEXTCTRL42 .. 45
+    wxStaticText* loadoutWeaponHeader = nullptr;  // ID_STATICTEXT27
+    wxStaticText* loadoutModHeader = nullptr;     // ID_STATICTEXT29
+    wxStaticText* loadoutNumberHeader = nullptr;  // ID_STATICTEXT34
+    wxStaticText* loadoutTVHeader = nullptr;      // ID_STATICTEXT35
+    wxStaticText* loadoutHPHeader = nullptr;      // ID_STATICTEXT36
+    wxStaticText* loadoutRAVHeader = nullptr;     // ID_STATICTEXT37
+    wxStaticText* loadoutLocationHeader = nullptr;  // ID_STATICTEXT38
+
+    // "Auto SA" page.
+    wxStaticText* autoSALabel = nullptr;          // ID_STATICTEXT40
+    wxListBox* autoSAList = nullptr;              // ID_LISTBOX1
+
+    // "Official" page.
+    wxCheckBox* ignoreLimitsCheck = nullptr;      // ID_CHECKBOX3
+    wxStaticText* skuLabel = nullptr;             // ID_STATICTEXT22
+    wxTextCtrl* skuField = nullptr;               // ID_TEXTCTRL10
+    wxTextCtrl* urlField = nullptr;               // ID_TEXTCTRL11
+    wxStaticText* urlLabel = nullptr;             // ID_STATICTEXT26
+
+    // "Kyt" page.
+    wxImagePanel* picturePanel = nullptr;         // ID_IMAGEPANEL1
+    wxTextCtrl* skuCopyField = nullptr;           // ID_TEXTCTRL9
+    wxButton* buyMiniButton = nullptr;            // ID_BUTTON1
+    wxStaticText* skuCopyLabel = nullptr;         // ID_STATICTEXT25
+
+    // The kept menu items.
+    wxMenuItem* newMenuItem = nullptr;
+    wxMenuItem* openOfficialMenuItem = nullptr;
+    wxMenuItem* openUserMenuItem = nullptr;
+    wxMenuItem* saveMenuItem = nullptr;
+    wxMenuItem* batchUpdateMenuItem = nullptr;
+    wxMenuItem* exportPDFMenuItem = nullptr;
+    wxMenuItem* batchExportMenuItem = nullptr;
+    wxMenuItem* printMenuItem = nullptr;
 };

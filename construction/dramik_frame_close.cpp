@@ -1,0 +1,64 @@
+// The About box, "Buy Mini" with its SKU mirror, the unsaved-changes question
+// and closing the window.
+#include <wx/button.h>
+#include <wx/msgdlg.h>
+#include <wx/notebook.h>
+#include <wx/textctrl.h>
+
+#include "dramik_constants.h"
+#include "dramik_frame.h"
+#include "message_box.h"
+#include "platform_launch.h"
+
+void DRAMIKFrame::OnAbout(wxCommandEvent& /*event*/)
+{
+    ShowAbout();
+}
+
+void DRAMIKFrame::ShowAbout()
+{
+    ShowMessageBox(APP_SHORT_NAME + " v" + APP_VERSION, "About ZEK Construction Program", wxOK | wxCENTRE);
+}
+
+void DRAMIKFrame::OnButtonBuyMiniClick(wxCommandEvent& /*event*/)
+{
+    const wxString url = urlField->GetValue();
+    if (url.empty())
+        return;
+    // Only a web address ever reaches the browser; anything else fails here.
+    if (!LaunchBrowser(url))
+        ShowMessageBox("Opening browser failed!", APP_SHORT_NAME + " Alert!", wxOK | wxICON_EXCLAMATION);
+}
+
+void DRAMIKFrame::OnTextCtrlSKUText(wxCommandEvent& /*event*/)
+{
+    const wxString sku = skuField->GetValue();
+    skuCopyField->ChangeValue(sku);
+    buyMiniButton->Show(!sku.empty());
+}
+
+bool DRAMIKFrame::ConfirmDiscardChanges()
+{
+    if (!IsModelDirty())
+        return true;
+    return wxMessageBox("Unsaved changes will be lost!  Continue anyway?", "Please confirm",
+                        wxYES_NO | wxICON_QUESTION, this) != wxNO;
+}
+
+void DRAMIKFrame::OnClose(wxCloseEvent& /*event*/)
+{
+    // Declining leaves the window as it is: the request is neither vetoed nor passed on.
+    if (!ConfirmDiscardChanges())
+        return;
+    DeleteTempPDFs();
+    Destroy();
+}
+
+void DRAMIKFrame::OnQuit(wxCommandEvent& /*event*/)
+{
+    Close(false);
+}
+
+void DRAMIKFrame::OnNotebookPageChanged(wxBookCtrlEvent& /*event*/)
+{
+}

@@ -1,0 +1,98 @@
+// The affiliation and manufacturer combo boxes, fed from the factions file, and
+// the model's picture on the "Kyt" page.
+#include <wx/choice.h>
+#include <wx/combobox.h>
+#include <wx/filefn.h>
+#include <wx/image.h>
+#include <wx/log.h>
+#include <wx/textctrl.h>
+
+#include "dramik_constants.h"
+#include "dramik_frame.h"
+#include "image_panel.h"
+
+namespace {
+
+// These two factions are offered after the others, out of the name order.
+bool IsListedLast(int faction)
+{
+    return faction == 7 || faction == 9;
+}
+
+void FillCombo(wxComboBox* combo, const NameIdList& list)
+{
+    combo->Clear();
+    for (int i = 0; i < list.GetCount(); ++i)
+        combo->Insert(list.GetName(i), static_cast<unsigned int>(i));
+    combo->SetSelection(0);
+}
+
+}  // namespace
+
+void DRAMIKFrame::BuildAffiliationList()
+{
+    affiliationList.Clear();
+    for (int i = 0; i < factions.GetFactionCount(); ++i)
+        if (!factions.IsFactionHidden(i))
+            affiliationList.Add(factions.GetFactionName(i), i, IsListedLast(i));
+    FillAffiliationCombo();
+}
+
+void DRAMIKFrame::FillAffiliationCombo()
+{
+    affiliationList.SortByName();
+    FillCombo(affiliationCombo, affiliationList);
+    BuildManufacturerList();
+}
+
+void DRAMIKFrame::BuildManufacturerList()
+{
+    manufacturerList.Clear();
+    const int selection = affiliationCombo->GetSelection();
+    const int faction = selection == wxNOT_FOUND ? 0 : affiliationList.GetID(selection);
+    for (int j = 0; j < factions.GetManufacturerCount(faction); ++j)
+        if (!factions.IsManufacturerHidden(faction, j))
+            manufacturerList.Add(factions.GetManufacturerName(faction, j), j, false);
+    FillManufacturerCombo();
+}
+
+void DRAMIKFrame::FillManufacturerCombo()
+{
+    manufacturerList.SortByName();
+    FillCombo(manufacturerCombo, manufacturerList);
+}
+
+void DRAMIKFrame::UpdateModelPicture()
+{
+    // The toolkit keeps only the first handler of a type.
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_JPEG))
+        wxImage::AddHandler(new wxJPEGHandler);
+
+    // A name that would reach outside the pictures folder has no picture of its own.
+    const wxString name = nameField->GetValue();
+    const bool plainName = !name.empty() && name.find_first_of("/\\") == wxString::npos;
+    wxString path = MODEL_IMAGES_FOLDER + name + ".jpg";
+    if (!plainName || !wxFileExists(path)) {
+        switch (typeChoice->GetSelection()) {
+        case MT_AIRCRAFT:
+            path = MODEL_IMAGES_FOLDER + NO_IMAGE_AIRCRAFT;
+            break;
+        case MT_INFANTRY:
+            path = MODEL_IMAGES_FOLDER + NO_IMAGE_INFANTRY;
+            break;
+        case MT_VEHICLE:
+            path = MODEL_IMAGES_FOLDER + NO_IMAGE_VEHICLE;
+            break;
+        default:
+            path = MODEL_IMAGES_FOLDER + NO_IMAGE_ZEK;
+            break;
+        }
+    }
+    // A picture that fails to load leaves the panel blank.
+    wxLogNull quiet;
+    wxBitmap bitmap;
+    wxImage image;
+    if (wxFileExists(path) && image.LoadFile(path, wxBITMAP_TYPE_JPEG))
+        bitmap = wxBitmap(image);
+    picturePanel->SetImage(bitmap);
+}
