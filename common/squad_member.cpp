@@ -1,5 +1,10 @@
 #include "squad_member.h"
 
+#include <wx/defs.h>
+#include <wx/intl.h>
+
+#include "message_box.h"
+
 namespace {
 
 const Model& EmptyModel()
@@ -24,6 +29,23 @@ void SquadMember::AddUpgrade(int upgradeId, int cost, int grantedSA, int mvDelta
     upgradesTV += cost;
     mv += mvDelta;
     ApplySA14Rule();
+}
+
+bool SquadMember::RemoveUpgrade(int upgradeId, int cost, int mvDelta)
+{
+    auto found = upgrades.begin();
+    while (found != upgrades.end() && found->id != upgradeId)
+        ++found;
+    if (found == upgrades.end()) {
+        ShowMessageBox(wxString::Format("ERROR:  UPGRADE REMOVAL FAILED.  UPGRADE ID = %i", upgradeId),
+                       wxGetTranslation("VOSKU Info"), wxOK | wxCENTRE);
+        return false;
+    }
+    upgrades.erase(found);
+    upgradesTV -= cost;
+    mv -= mvDelta;
+    ApplySA14Rule();
+    return true;
 }
 
 std::int32_t SquadMember::GetUpgradeId(int i) const

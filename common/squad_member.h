@@ -6,6 +6,8 @@
 // crosses 10), and the weapon chosen with an Amp upgrade.
 //
 // The chains are vectors in purchase or list order, owned by the member.
+// Upgrade figures (cost, the SA granted, the MV change) come from the caller,
+// which reads them from the upgrade catalogue.
 
 #include <cstdint>
 #include <vector>
@@ -27,6 +29,11 @@ public:
     // Appends {upgradeId, grantedSA} to the bought upgrades, adds cost to the
     // upgrades' TV and mvDelta to the member's MV, then applies the SA-14 rule.
     void AddUpgrade(int upgradeId, int cost, int grantedSA, int mvDelta);
+    // Sells the first bought upgrade of this id: takes cost off the upgrades' TV
+    // and mvDelta off the MV, applies the SA-14 rule and drops the upgrade. An id
+    // the member does not carry shows an error box and changes nothing, so a
+    // wrong sale cannot skew the totals; the result says whether it was sold.
+    bool RemoveUpgrade(int upgradeId, int cost, int mvDelta);
     std::int32_t GetUpgradeCount() const { return static_cast<std::int32_t>(upgrades.size()); }
     // Id of bought upgrade i in purchase order; -1 outside 0 .. count-1.
     std::int32_t GetUpgradeId(int i) const;
