@@ -34,7 +34,7 @@ public:
              const wxString& descriptionCode = wxString());
 
     std::int32_t GetID() const { return id_; }
-    wxString GetName() const { return name_; }
+    const wxString& GetName() const { return name_; }
     float GetHardPoints() const { return hardPoints_; }
     bool IsOnCard() const { return onCard_; }
     std::int32_t GetCardOrder() const { return cardOrder_; }

@@ -3,6 +3,7 @@
 #include <wx/dir.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
+#include <wx/log.h>
 
 #include "data_stream.h"
 
@@ -22,6 +23,8 @@ void DeleteTempPDFs(const wxString& baseFolder)
         if (wxFileExists(TempPDFPath(baseFolder, i)))
             return;
     const wxString folder = baseFolder + "/data/temp";
-    if (wxDirExists(folder))
-        wxRmdir(folder);  // fails, as it should, while other files remain
+    if (wxDirExists(folder)) {
+        wxLogNull quiet;  // a folder that still holds other files stays, silently
+        wxRmdir(folder);
+    }
 }

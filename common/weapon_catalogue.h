@@ -38,7 +38,7 @@ public:
     void SetID(int newID) { id = newID; }
 
     int GetID() const { return id; }
-    wxString GetName() const { return name; }
+    const wxString& GetName() const { return name; }
     float GetRAVFloor() const { return ravFloor; }
     int GetRange() const { return range; }
     bool HasRAV() const { return hasRAV; }

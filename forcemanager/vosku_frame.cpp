@@ -2,6 +2,8 @@
 
 #include <wx/filefn.h>
 
+#include "model_file_reader.h"
+#include "model_library.h"
 #include "temp_pdfs.h"
 
 
@@ -29,6 +31,8 @@ DRAMIKFrame::DRAMIKFrame(wxWindow* parent, wxWindowID /*id*/)
         Close(false);
         return;
     }
+    modelLoadFailed = false;
+    LoadModelLibrary();
     DeleteTempPDFs();
     started = true;
 }
@@ -85,6 +89,12 @@ bool DRAMIKFrame::LoadFactions()
 void DRAMIKFrame::DeleteTempPDFs()
 {
     ::DeleteTempPDFs(generatorOptions.GetBaseFolder());
+}
+
+void DRAMIKFrame::LoadModelLibrary()
+{
+    ModelFileReader reader(*weaponManager, *saManager, factions.GetFactionCount());
+    ::LoadModelLibrary(generatorOptions.GetBaseFolder(), reader, modelList, modelLoadFailed);
 }
 
 void DRAMIKFrame::OnClose(wxCloseEvent& /*event*/)

@@ -8,6 +8,7 @@
 #include "data_file.h"
 #include "faction_table.h"
 #include "generator_options.h"
+#include "model_list.h"
 #include "sa_catalogue.h"
 #include "support_catalogue.h"
 #include "upgrade_catalogue.h"
@@ -29,6 +30,8 @@ public:
     bool LoadSupport();
     bool LoadFactions();
     void DeleteTempPDFs();
+    // Reads both model folders into the library; reports refusals itself.
+    void LoadModelLibrary();
 
     const WeaponManager& GetWeaponManager() const { return *weaponManager; }
     const SAManager& GetSAManager() const { return *saManager; }
@@ -37,6 +40,7 @@ public:
     const SupportManager& GetSupportManager() const { return supportManager; }
     const FactionTable& GetFactions() const { return factions; }
     const GeneratorOptions& GetGeneratorOptions() const { return generatorOptions; }
+    const ModelList& GetModelList() const { return modelList; }
 
 private:
     bool Report(DataFile file, DataFileStatus status);
@@ -49,5 +53,7 @@ private:
     UpgradeManager upgradeManager;
     SupportManager supportManager;
     FactionTable factions;
+    ModelList modelList;
+    bool modelLoadFailed = false;
     bool started = false;
 };

@@ -1,0 +1,78 @@
+#include "model_library.h"
+
+#include <algorithm>
+
+#include <wx/dir.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/log.h>
+#include <wx/msgdlg.h>
+
+#include "data_stream.h"
+#include "message_box.h"
+#include "model_file_format.h"
+#include "model_file_reader.h"
+#include "vosku_constants.h"
+
+wxString LoadLogHeading()
+{
+    return APP_SHORT_NAME + " " + APP_VERSION + " Log File";
+}
+
+std::vector<wxString> ListModelFiles(const wxString& folder)
+{
+    std::vector<wxString> names;
+    if (!wxDirExists(folder))
+        return names;
+    wxLogNull quiet;  // an unreadable folder is no error worth a message
+    wxDir dir(folder);
+    if (!dir.IsOpened())
+        return names;
+    wxString name;
+    // Without wxDIR_HIDDEN and wxDIR_DIRS: no hidden files, no subfolders.
+    for (bool more = dir.GetFirst(&name, wxEmptyString, wxDIR_FILES); more; more = dir.GetNext(&name)) {
+        // Only regular files: a device or pipe of that name would block the read.
+        if (IsModelFileName(name) && wxFileName::FileExists(folder + "/" + name))
+            names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+void LoadModelFolder(const wxString& baseFolder, const wxString& subFolder, ModelFileReader& reader,
+                     ModelList& library, ModelLoadLog& loadLog, bool& modelLoadFailed)
+{
+    const wxString folder = baseFolder + subFolder;
+    for (const wxString& fileName : ListModelFiles(folder))
+        if (reader.LoadModelFile(folder, fileName, library, loadLog) == ModelFileResult::Failed)
+            modelLoadFailed = true;
+}
+
+void LoadModelLibrary(const wxString& baseFolder, ModelFileReader& reader, ModelList& library,
+                      bool& modelLoadFailed)
+{
+    const wxString logsFolder = baseFolder + LOGS_FOLDER;
+    if (!wxDirExists(logsFolder)) {
+        wxLogNull quiet;  // a folder that cannot be made is not reported
+        wxMkdir(logsFolder);
+    }
+
+    ModelLoadLog loadLog;
+    loadLog.AddLine(LoadLogHeading());
+    LoadModelFolder(baseFolder, OFFICIAL_MODELS_FOLDER, reader, library, loadLog, modelLoadFailed);
+    LoadModelFolder(baseFolder, USER_MODELS_FOLDER, reader, library, loadLog, modelLoadFailed);
+
+    // The log replaces the one of the last start; a failed write is not reported.
+    const wxString logPath = logsFolder + LOAD_LOG_FILE;
+    WriteFileAtomically(logPath, loadLog.Text());
+
+    if (!modelLoadFailed) {
+        if (wxFileExists(logPath)) {
+            wxLogNull quiet;
+            wxRemoveFile(logPath);
+        }
+        return;
+    }
+    ShowMessageBox("Model(s) failed to load.\nSee " + LOAD_LOG_FILE + " for details.", APP_SHORT_NAME + " Error!",
+                   wxOK | wxICON_ERROR);
+}
