@@ -2,28 +2,7 @@
 
 #include <string>
 
-namespace {
-
-// The UTF-16 code units of a text: the order the choice lists sort by, which
-// differs from code point order for characters above U+FFFF.
-std::u16string Utf16Units(const wxString& text)
-{
-    std::u16string units;
-    units.reserve(text.length());
-    for (wxUniChar c : text) {
-        const std::uint32_t cp = c.GetValue();
-        if (cp >= 0x10000) {
-            const std::uint32_t v = cp - 0x10000;
-            units.push_back(static_cast<char16_t>(0xD800 + (v >> 10)));
-            units.push_back(static_cast<char16_t>(0xDC00 + (v & 0x3FF)));
-        } else {
-            units.push_back(static_cast<char16_t>(cp));
-        }
-    }
-    return units;
-}
-
-}  // namespace
+#include "text_order.h"
 
 void NameIdEntry::Set(const wxString& newName, std::int32_t newId, bool newFlag)
 {

@@ -3,42 +3,12 @@
 #include <algorithm>
 
 #include "number_text.h"
+#include "text_order.h"
 
 namespace {
 
 constexpr std::int32_t SA_FILE_VERSION = 12;
 constexpr int SA_FLAG_COUNT = 24;
-
-// The first UTF-16 code unit of a code point: the point itself inside the
-// basic plane, else its lead surrogate.
-std::uint32_t FirstUtf16Unit(std::uint32_t c)
-{
-    return c < 0x10000 ? c : 0xD800 + ((c - 0x10000) >> 10);
-}
-
-// Orders two names as their UTF-16 code units compare, whatever width the
-// string type stores internally. Names differ from the first differing code
-// point on; for two points outside the basic plane code-point order is
-// code-unit order, otherwise the first code units decide.
-bool Utf16Less(const wxString& a, const wxString& b)
-{
-    auto ia = a.begin();
-    auto ib = b.begin();
-    for (; ia != a.end() && ib != b.end(); ++ia, ++ib) {
-        const std::uint32_t ca = static_cast<std::uint32_t>((*ia).GetValue());
-        const std::uint32_t cb = static_cast<std::uint32_t>((*ib).GetValue());
-        if (ca == cb)
-            continue;
-        if (ca >= 0x10000 && cb >= 0x10000)
-            return ca < cb;
-        const std::uint32_t ua = FirstUtf16Unit(ca);
-        const std::uint32_t ub = FirstUtf16Unit(cb);
-        if (ua != ub)
-            return ua < ub;
-        return ca < cb;  // only reachable with unpaired surrogates
-    }
-    return ia == a.end() && ib != b.end();
-}
 
 }  // namespace
 
