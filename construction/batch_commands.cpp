@@ -1,0 +1,114 @@
+#include "batch_commands.h"
+
+#include <string>
+
+#include <wx/msgdlg.h>
+
+#include "data_stream.h"
+#include "dramik_constants.h"
+#include "file_names.h"
+#include "message_box.h"
+#include "model_file_format.h"
+#include "number_text.h"
+
+namespace {
+
+const wxString INFO_CAPTION = "DRAMIK Info";
+const wxString OK_RESULT = "OK";
+const wxString FAIL_RESULT = "FAIL";
+
+std::string JoinLog(const std::vector<wxString>& lines)
+{
+    std::string text;
+    for (const wxString& line : lines) {
+        const wxScopedCharBuffer utf8 = line.utf8_str();
+        text.append(utf8.data(), utf8.length());
+        text += "\r\n";
+    }
+    return text;
+}
+
+}  // namespace
+
+wxString BatchQuestion(BatchCommand command, bool unsavedChanges)
+{
+    if (command == BatchCommand::Update)
+        return unsavedChanges ? "Unsaved changes will be lost!  Continue anyway?" : wxString();
+    return unsavedChanges ? "Unsaved changes will be lost, and all official models will be printed!  Continue anyway?"
+                          : "Print all official models?";
+}
+
+wxString BatchLogTitle(BatchCommand command)
+{
+    return "DRAMIK " + APP_VERSION +
+           (command == BatchCommand::Update ? " Batch Update Log File" : " Batch PDF Export Log File");
+}
+
+wxString BatchLogPath(BatchCommand command, const wxString& baseFolder)
+{
+    return baseFolder + LOGS_FOLDER + (command == BatchCommand::Update ? BATCH_UPDATE_LOG_FILE : BATCH_PDF_LOG_FILE);
+}
+
+wxString BatchSummaryText(BatchCommand command, int totalFiles, int failed)
+{
+    return (command == BatchCommand::Update ? "Batch Update Summary:" : "Batch PDF Export Summary:") +
+           wxString("\n\nTotal Files: ") + IntText(totalFiles) + "\nTotal Failed: " + IntText(failed);
+}
+
+BatchSummary RunBatch(BatchCommand command, const wxString& baseFolder, const wxString& folder, bool officialMode,
+                      bool unsavedChanges, const BatchCallbacks& callbacks)
+{
+    BatchSummary summary;
+    const wxString question = BatchQuestion(command, unsavedChanges);
+    if (!question.empty() && !(callbacks.confirm && callbacks.confirm(question)))
+        return summary;
+
+    // The export always works on the official models.
+    const wxString modelFolder = command == BatchCommand::PdfExport ? OFFICIAL_MODELS_FOLDER : folder;
+    const auto names = ListModelFolder(baseFolder + modelFolder);
+    if (!names) {
+        ShowMessageBox("No saved models found.", INFO_CAPTION, wxOK | wxICON_INFORMATION);
+        return summary;
+    }
+    summary.ran = true;
+    summary.totalFiles = static_cast<int>(names->size());
+    summary.logLines.push_back(BatchLogTitle(command));
+    const auto log = [&summary](const wxString& fileName, const wxString& result) {
+        summary.logLines.push_back(fileName + " - " + result);
+    };
+
+    for (const wxString& fileName : *names) {
+        if (command == BatchCommand::Update &&
+            IsReadOnlyUserModel(baseFolder + modelFolder + fileName, modelFolder, officialMode)) {
+            log(fileName, "ERR - File Read-Only");
+            ++summary.failed;
+            continue;
+        }
+        // The listing keeps model files only; this guards against anything else.
+        if (!IsModelFileName(fileName))
+            continue;
+        wxString result = callbacks.loadModel ? callbacks.loadModel(modelFolder, fileName) : wxString("ERR - ");
+        if (command == BatchCommand::Update) {
+            // A model that loaded but could not be written back is no update.
+            if (result == OK_RESULT && !(callbacks.saveModel && callbacks.saveModel()))
+                result = FAIL_RESULT;
+        } else if (result == OK_RESULT && !(callbacks.exportPdf && callbacks.exportPdf())) {
+            result = FAIL_RESULT;
+        }
+        if (result != OK_RESULT)
+            ++summary.failed;
+        log(fileName, result);
+    }
+
+    EnsureFolder(baseFolder + LOGS_FOLDER);
+    const wxString logPath = BatchLogPath(command, baseFolder);
+    summary.logWritten = WriteFileAtomically(logPath, JoinLog(summary.logLines));
+    if (callbacks.newModel)
+        callbacks.newModel();
+    if (!summary.logWritten)
+        ShowMessageBox(logPath + " could not be written!\nLog write operation failed!", "DRAMIK Error!",
+                       wxOK | wxICON_ERROR);
+    ShowMessageBox(BatchSummaryText(command, summary.totalFiles, summary.failed), INFO_CAPTION,
+                   wxOK | wxICON_INFORMATION);
+    return summary;
+}

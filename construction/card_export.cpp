@@ -1,0 +1,97 @@
+#include "card_export.h"
+
+#include <wx/filefn.h>
+#include <wx/msgdlg.h>
+
+#include "data_stream.h"
+#include "design_card.h"
+#include "dramik_constants.h"
+#include "edited_model.h"
+#include "editor_state.h"
+#include "file_names.h"
+#include "message_box.h"
+#include "model_validation.h"
+#include "number_text.h"
+#include "platform_launch.h"
+#include "temp_pdfs.h"
+
+namespace {
+const wxString ALERT_CAPTION = "DRAMIK Alert!";
+const wxString ERROR_CAPTION = "DRAMIK Error!";
+}  // namespace
+
+wxString CardExportPath(const wxString& baseFolder, const wxString& modelName)
+{
+    return baseFolder + PDF_MODELS_FOLDER + modelName + ".pdf";
+}
+
+bool ExportDesignCard(DesignCardPrinter& printer, const ModelDesignView& view, bool batch,
+                      const OverwriteQuestion& askOverwrite)
+{
+    if (!ValidateModel(view, batch))
+        return false;
+    const wxString name = view.model.GetName();
+    if (!IsSafeFileName(name)) {
+        if (!batch)
+            ShowMessageBox(UnsafeFileNameMessage(), ALERT_CAPTION, wxOK | wxICON_EXCLAMATION);
+        return false;
+    }
+    const wxString base = view.state.GetBaseFolder();
+    EnsureFolder(base + PDF_FOLDER);
+    EnsureFolder(base + PDF_MODELS_FOLDER);
+    const wxString target = CardExportPath(base, name);
+
+    if (wxFileExists(target)) {
+        if (IsReadOnlyFile(target)) {
+            if (!batch)
+                ShowMessageBox(name + ".pdf is Read-Only!\nPDF write operation failed!", "DRAMK Error!",
+                               wxOK | wxICON_ERROR);
+            return false;
+        }
+        if (!(askOverwrite && askOverwrite()))
+            return false;
+    }
+    if (!printer.WriteCardPdf(view, target)) {
+        if (!batch)
+            ShowMessageBox(name + ".pdf could not be written!\nPDF write operation failed!", ERROR_CAPTION,
+                           wxOK | wxICON_ERROR);
+        return false;
+    }
+    return true;
+}
+
+wxString FreeTempPDFPath(const wxString& baseFolder)
+{
+    for (int n = 0; n < TEMP_PDF_COUNT; ++n) {
+        const wxString path = TempPDFPath(baseFolder, n);
+        if (!wxFileExists(path) || !IsReadOnlyFile(path))
+            return path;
+    }
+    return wxString();
+}
+
+PrintOutcome PrintDesignCard(DesignCardPrinter& printer, const ModelDesignView& view)
+{
+    if (!ValidateModel(view, false))
+        return PrintOutcome::Invalid;
+    const wxString base = view.state.GetBaseFolder();
+    EnsureFolder(base + TEMP_FOLDER);
+    const wxString path = FreeTempPDFPath(base);
+    if (path.empty()) {
+        ShowMessageBox(IntText(TEMP_PDF_COUNT) +
+                           " print previews open!\nClose a print preview before trying to open a new one.",
+                       ALERT_CAPTION, wxOK | wxICON_EXCLAMATION);
+        return PrintOutcome::NoFreeName;
+    }
+    if (!printer.WriteCardPdf(view, path)) {
+        ShowMessageBox("Print preview could not be written!\nPDF write operation failed!", ERROR_CAPTION,
+                       wxOK | wxICON_ERROR);
+        return PrintOutcome::WriteFailed;
+    }
+    if (!OpenPdfViewer(path)) {
+        ShowMessageBox("No PDF reader detected!\nPlease install PDF reader to be able to print PDF files.",
+                       ALERT_CAPTION, wxOK | wxICON_EXCLAMATION);
+        return PrintOutcome::ViewerFailed;
+    }
+    return PrintOutcome::Opened;
+}

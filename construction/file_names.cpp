@@ -1,0 +1,64 @@
+#include "file_names.h"
+
+#include <algorithm>
+
+#include <wx/dir.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/log.h>
+
+#include "data_stream.h"
+#include "dramik_constants.h"
+#include "model_file_format.h"
+
+bool IsSafeFileName(const wxString& name)
+{
+    if (name.empty() || name.Contains("..") || name.Contains("/") || name.Contains("\\"))
+        return false;
+    for (const wxUniChar c : name) {
+        const wxUint32 code = c.GetValue();
+        if (code < 0x20 || code == 0x7F || (code >= 0x80 && code < 0xA0))
+            return false;
+    }
+    return true;
+}
+
+wxString UnsafeFileNameMessage()
+{
+    return "Model name cannot be used as a file name!\n"
+           "Remove any /, \\, .. and control characters from the name.";
+}
+
+std::optional<std::vector<wxString>> ListModelFolder(const wxString& folderPath)
+{
+    // The toolkit would log a box of its own for a folder it cannot open.
+    wxLogNull quiet;
+    if (!wxDirExists(folderPath))
+        return std::nullopt;
+    wxDir dir(folderPath);
+    if (!dir.IsOpened())
+        return std::nullopt;
+    std::vector<wxString> names;
+    wxString name;
+    for (bool more = dir.GetFirst(&name, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN); more; more = dir.GetNext(&name)) {
+        if (IsModelFileName(name))
+            names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    if (names.size() > static_cast<std::size_t>(MAX_LISTED_MODEL_FILES))
+        names.resize(static_cast<std::size_t>(MAX_LISTED_MODEL_FILES));
+    return names;
+}
+
+bool IsReadOnlyUserModel(const wxString& path, const wxString& folder, bool officialMode)
+{
+    return folder == USER_MODELS_FOLDER && !officialMode && IsReadOnlyFile(path);
+}
+
+bool EnsureFolder(const wxString& path)
+{
+    if (wxDirExists(path))
+        return true;
+    wxLogNull quiet;
+    return wxFileName::Mkdir(path, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL) || wxDirExists(path);
+}

@@ -1,0 +1,55 @@
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include "dramik_constants.h"
+#include "file_names.h"
+#include "temp_base_folder.h"
+
+TEST(FileNames, OnlyOneNameInsideItsFolderIsSafe)
+{
+    const struct {
+        const char* name;
+        bool safe;
+    } cases[] = {
+        {"Scout", true},          {"[U] Scout Mk. II", true}, {"Über-Läufer", true}, {".hidden", true},
+        {"", false},              {"a/b", false},             {"/abs", false},       {"a\\b", false},
+        {"..", false},            {"x..y", false},            {"tab\there", false},  {"bell\x07", false},
+        {"del\x7f", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IsSafeFileName(wxString::FromUTF8(c.name)), c.safe) << c.name;
+}
+
+TEST(FileNames, ModelFolderListsModelFilesOfAnyCaseSorted)
+{
+    TempBaseFolder base;
+    for (const char* name : {"delta.zmd", "Alpha.ZMD", "charlie.Zmd", "bravo.zmd", "notes.txt", "old.zmdx", "zmd"})
+        base.Write(wxString("models/user/") + name, "x");
+    MakeFolders(base.File("models/user/folder.zmd"));
+
+    const auto names = ListModelFolder(base.File("models/user"));
+    ASSERT_TRUE(names.has_value());
+    EXPECT_EQ(*names, (std::vector<wxString>{"Alpha.ZMD", "bravo.zmd", "charlie.Zmd", "delta.zmd"}));
+
+    const auto empty = ListModelFolder(base.File("models/official"));
+    ASSERT_TRUE(empty.has_value());
+    EXPECT_TRUE(empty->empty());
+
+    EXPECT_FALSE(ListModelFolder(base.File("models/none")).has_value());
+}
+
+TEST(FileNames, ReadOnlyUserModelOnlyInTheUserFolderOutsideOfficialMode)
+{
+    TempBaseFolder base;
+    base.Write("models/user/a.zmd", "x");
+    base.Write("models/user/b.zmd", "x");
+    ASSERT_EQ(chmod(base.File("models/user/a.zmd").fn_str(), 0444), 0);
+    const wxString readOnly = base.File("models/user/a.zmd");
+    const wxString writable = base.File("models/user/b.zmd");
+
+    EXPECT_TRUE(IsReadOnlyUserModel(readOnly, USER_MODELS_FOLDER, false));
+    EXPECT_FALSE(IsReadOnlyUserModel(readOnly, USER_MODELS_FOLDER, true));
+    EXPECT_FALSE(IsReadOnlyUserModel(readOnly, OFFICIAL_MODELS_FOLDER, false));
+    EXPECT_FALSE(IsReadOnlyUserModel(writable, USER_MODELS_FOLDER, false));
+}
