@@ -44,6 +44,7 @@ const char COMPACT_CSS[] =
     "scale trough { min-height: 2px; }\n"
     "scale slider { min-width: 8px; min-height: 8px; margin: -4px; }\n"
     "scale value { margin: 0; padding: 0; }\n"
+    "scale + box { margin-top: -3px; }\n"
     "notebook tab { min-height: 0; padding: 2px 8px; }\n"
     "list row, treeview { min-height: 0; }\n";
 

@@ -59,10 +59,10 @@ DRAMIKFrame::DRAMIKFrame(wxWindow* parent, wxWindowID /*id*/)
     CreateControls();
 
     // Every data file is addressed below the working folder at start.
-    baseFolder = wxGetCwd();
+    editorState.SetBaseFolder(wxGetCwd());
 
     if (!LoadFactions()) {
-        SetModelDirty(false);
+        model.SetDirty(false);
         Close(false);
         return;
     }
@@ -75,7 +75,7 @@ DRAMIKFrame::DRAMIKFrame(wxWindow* parent, wxWindowID /*id*/)
     AttachDropTargets();
     CheckOfficialMode();
     if (!LoadWeapons() || !LoadSA()) {
-        SetModelDirty(false);
+        model.SetDirty(false);
         Close(false);
         return;
     }
@@ -105,10 +105,12 @@ void DRAMIKFrame::SetUpCatalogueGrids()
         grid->SetDefaultCellAlignment(wxALIGN_CENTRE, wxALIGN_CENTRE);
     }
     // A model without a type: no kind is requested, so both catalogues list
-    // nothing until a type is chosen. The size limit is the damage track.
-    const int damageTrack = damageTrackSlider->GetValue();
-    weaponManager.SetFilter(damageTrack, false, false, false, false, false, false);
-    saManager.SetFilter(0, false, false, false, false, false, false, false, false, damageTrack);
+    // nothing until a type is chosen.
+    const int damageTrack = model.GetDamageTrack();
+    weaponManager.SetFilter(damageTrack + editorState.GetChassisSizeBonus(), false, false, false, false, false,
+                            false);
+    saManager.SetFilter(model.GetAffiliationId(), false, false, false, false, false, false, false, false,
+                        damageTrack);
 }
 
 void DRAMIKFrame::AttachDropTargets()
@@ -137,16 +139,17 @@ bool DRAMIKFrame::LoadFactions()
 bool DRAMIKFrame::LoadWeapons()
 {
     return Report(DataFile::Weapons,
-                  LoadWeaponsFile(DataFilePath(baseFolder, DataFile::Weapons), weaponManager, AppKind::Construction));
+                  LoadWeaponsFile(DataFilePath(editorState.GetBaseFolder(), DataFile::Weapons), weaponManager,
+                                  AppKind::Construction));
 }
 
 bool DRAMIKFrame::LoadSA()
 {
     return Report(DataFile::SpecialAbilities,
-                  LoadSAFile(DataFilePath(baseFolder, DataFile::SpecialAbilities), saManager));
+                  LoadSAFile(DataFilePath(editorState.GetBaseFolder(), DataFile::SpecialAbilities), saManager));
 }
 
 void DRAMIKFrame::DeleteTempPDFs()
 {
-    ::DeleteTempPDFs(baseFolder);
+    ::DeleteTempPDFs(editorState.GetBaseFolder());
 }

@@ -7,6 +7,8 @@
 //   dramik_frame_pages.cpp      the six notebook pages
 //   dramik_frame_menus.cpp      menu bar and event bindings
 //   dramik_frame_lists.cpp      affiliation and manufacturer lists, model picture
+//   dramik_frame_header.cpp     the model header's bodies, New, editing on and off
+//   dramik_frame_design.cpp     damage track, statistics, catalogues, locations, Loadout
 //   dramik_frame_official.cpp   official mode
 //   dramik_frame_close.cpp      About box, Buy Mini, unsaved changes and closing
 //   dramik_frame_handlers.cpp   handlers whose rules live with the model design
@@ -17,11 +19,14 @@
 
 #include "data_file.h"
 #include "dramik_window_ids.h"
+#include "edited_model.h"
+#include "editor_state.h"
 #include "faction_table.h"
 #include "name_id_list.h"
 #include "sa_catalogue.h"
 #include "sa_entry_list.h"
 #include "weapon_catalogue.h"
+#include "weapon_mod_list.h"
 
 class wxBookCtrlEvent;
 class wxButton;
@@ -41,6 +46,7 @@ class wxSlider;
 class wxStaticBox;
 class wxStaticText;
 class wxTextCtrl;
+class WeaponLocations;
 
 class DRAMIKFrame : public wxFrame {
 public:
@@ -65,12 +71,11 @@ public:
     const WeaponManager& GetWeaponManager() const { return weaponManager; }
     const SAManager& GetSAManager() const { return saManager; }
     const FactionTable& GetFactions() const { return factions; }
-    const wxString& GetBaseFolder() const { return baseFolder; }
-
-    // The unsaved-changes flag of the model under design.
-    bool IsModelDirty() const { return modelDirty; }
-    void SetModelDirty(bool dirty) { modelDirty = dirty; }
-    bool IsOfficialMode() const { return officialMode; }
+    // The model under design, with its unsaved-changes flag, and the editor state.
+    const EditedModel& GetModel() const { return model; }
+    const EditorState& GetEditorState() const { return editorState; }
+    wxString GetBaseFolder() const { return editorState.GetBaseFolder(); }
+    bool IsOfficialMode() const { return editorState.IsOfficialMode(); }
 
     // The name of an identifier ("ID_TEXTCTRL1"); "" for an id that is not ours.
     static wxString IdName(wxWindowID id);
@@ -114,6 +119,38 @@ private:
     void BuildManufacturerList();
     void FillManufacturerCombo();
     void UpdateModelPicture();
+
+    // The model header's bodies: each reads its control, stores the value in the
+    // model and reruns the rules that depend on it. The model-file reader replays
+    // them after it has set the controls.
+    void ApplyAffiliationChoice();
+    void ApplyManufacturerChoice();
+    void ApplyTaskChoice();
+    void ApplyTypeChoice();
+    void ApplyMovementClassChoice();
+    void ApplyEmphasisChoice();
+    void ApplyUserPrefix();
+    void ApplyModelName();
+    // Empties the editor for a new model once unsaved changes may be lost.
+    void NewModel();
+    void EnableEditing();
+    void DisableEditing();
+
+    // The window's side of the design rules: each computes through the plain
+    // rule classes and writes the results into the controls.
+    void RefreshCatalogues();
+    void FillWeaponGrid();
+    void FillSAGrid();
+    void ApplyDamageTrack();
+    void UpdateStats();
+    void RefreshAutoSA();
+    void ShowHardPoints();
+    void UpdateLocationAvailability();
+    void CollectFittedWeapons();
+    void FillLoadout();
+    // The six location lists, Front to Unassigned, and their item texts.
+    std::array<wxListCtrl*, LOCATION_COUNT> LocationListControls() const;
+    WeaponLocations ReadWeaponLocations() const;
 
     // Handlers of this window's own concerns.
     void OnQuit(wxCommandEvent& event);
@@ -160,7 +197,8 @@ private:
     void OnMenuPrintModelSelected(wxCommandEvent& event);
 
     WeaponManager weaponManager;
-    // The two weapon-modification lists (special abilities 33 and 44) join here.
+    WeaponModList weaponModsSA33;
+    WeaponModList weaponModsSA44;
     SAManager saManager;
     SAEntryList fittedWeapons;
     SAEntryList cardSAs;
@@ -168,12 +206,8 @@ private:
     NameIdList manufacturerList;
     std::array<wxListCtrl*, LOCATION_COUNT> locationLists{};
     wxGrid* weaponGridWindow = nullptr;
-    // Stand-ins for the model under design and the editor state until those
-    // classes join: the model's unsaved-changes flag, the official-mode flag and
-    // the base folder.
-    bool modelDirty = false;
-    bool officialMode = false;
-    wxString baseFolder;
+    EditedModel model;
+    EditorState editorState;
     FactionTable factions;
     bool started = false;
 

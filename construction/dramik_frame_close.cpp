@@ -39,7 +39,7 @@ void DRAMIKFrame::OnTextCtrlSKUText(wxCommandEvent& /*event*/)
 
 bool DRAMIKFrame::ConfirmDiscardChanges()
 {
-    if (!IsModelDirty())
+    if (!model.IsDirty())
         return true;
     return wxMessageBox("Unsaved changes will be lost!  Continue anyway?", "Please confirm",
                         wxYES_NO | wxICON_QUESTION, this) != wxNO;

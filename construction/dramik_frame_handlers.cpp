@@ -1,56 +1,62 @@
 // Handlers bound to the main window whose rules live with the model design, the
 // model files, the card export and the batch commands. Each is bound at start
 // and is filled in together with the rules it applies.
+#include <wx/checkbox.h>
+#include <wx/choice.h>
 #include <wx/grid.h>
 #include <wx/listctrl.h>
 
 #include "dramik_frame.h"
+#include "model_rules.h"
 
 // Header fields.
 
 void DRAMIKFrame::OnTextCtrlNameText(wxCommandEvent& /*event*/)
 {
-    // Will apply the model name: the "[U] " prefix outside official mode, the stored name, the picture.
+    ApplyModelName();
 }
 
 void DRAMIKFrame::OnComboBoxAffiliationSelected(wxCommandEvent& /*event*/)
 {
-    // Will store the chosen or typed affiliation, rebuild the manufacturers and refresh the catalogues.
+    ApplyAffiliationChoice();
 }
 
 void DRAMIKFrame::OnComboBoxManufacturerSelected(wxCommandEvent& /*event*/)
 {
-    // Will store the chosen or typed manufacturer's id and name.
+    ApplyManufacturerChoice();
 }
 
 void DRAMIKFrame::OnChoiceTypeSelect(wxCommandEvent& /*event*/)
 {
-    // Will store a changed type, reset the controls that depend on it and show the type's picture.
+    ApplyTypeChoice();
+    UpdateModelPicture();
 }
 
 void DRAMIKFrame::OnChoiceTaskSelect(wxCommandEvent& /*event*/)
 {
-    // Will store the task.
+    ApplyTaskChoice();
 }
 
 void DRAMIKFrame::OnChoiceMovementClassSelect(wxCommandEvent& /*event*/)
 {
-    // Will store the movement class and recompute damage track, statistics, locations and catalogues.
+    ApplyMovementClassChoice();
 }
 
 void DRAMIKFrame::OnSliderDamageTrackCmdScroll(wxCommandEvent& /*event*/)
 {
-    // Will apply the damage track: hard points, chassis class, hardness, locations, statistics and value.
+    // Shows no box, so the several events of one move are harmless.
+    ApplyDamageTrack();
 }
 
 void DRAMIKFrame::OnChoiceEmphasisSelect(wxCommandEvent& /*event*/)
 {
-    // Will store the emphasis and recompute the statistics.
+    ApplyEmphasisChoice();
 }
 
 void DRAMIKFrame::OnChoiceHardnessSelect(wxCommandEvent& /*event*/)
 {
-    // Will store hard or soft for the current chassis class and re-apply the damage track.
+    model.SetHardForChassisClass(model.GetChassisClass(), hardnessChoice->GetSelection() == HS_HARD);
+    ApplyDamageTrack();
 }
 
 // Catalogues, special abilities and weapon locations.
@@ -67,7 +73,7 @@ void DRAMIKFrame::OnGridSACellLeftDClick(wxGridEvent& /*event*/)
 
 void DRAMIKFrame::OnCheckBoxIgnoreLimitsClick(wxCommandEvent& /*event*/)
 {
-    // Will recompute the model through the damage track with the limits ignored or kept.
+    ApplyDamageTrack();
 }
 
 void DRAMIKFrame::OnListBoxSADClick(wxCommandEvent& /*event*/)
@@ -139,7 +145,8 @@ void DRAMIKFrame::OnListCtrlUnassignedItemActivated(wxListEvent& /*event*/)
 
 void DRAMIKFrame::OnMenuNewModelSelected(wxCommandEvent& /*event*/)
 {
-    // Will uncheck "Ignore Equipment Ratio / HP Limits" and start a new model after ConfirmDiscardChanges.
+    ignoreLimitsCheck->SetValue(false);
+    NewModel();
 }
 
 void DRAMIKFrame::OnMenuOpenOfficialSelected(wxCommandEvent& /*event*/)

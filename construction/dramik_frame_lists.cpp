@@ -2,6 +2,7 @@
 // the model's picture on the "Kyt" page.
 #include <wx/choice.h>
 #include <wx/combobox.h>
+#include <wx/event.h>
 #include <wx/filefn.h>
 #include <wx/image.h>
 #include <wx/log.h>
@@ -19,12 +20,16 @@ bool IsListedLast(int faction)
     return faction == 7 || faction == 9;
 }
 
+// A refill is no choice of the user's: the text events GTK sends while the
+// items change stay with the combo box. The callers apply the new selection.
 void FillCombo(wxComboBox* combo, const NameIdList& list)
 {
+    wxEventBlocker quiet(combo);
     combo->Clear();
     for (int i = 0; i < list.GetCount(); ++i)
         combo->Insert(list.GetName(i), static_cast<unsigned int>(i));
-    combo->SetSelection(0);
+    if (combo->GetCount() > 0)
+        combo->SetSelection(0);
 }
 
 }  // namespace

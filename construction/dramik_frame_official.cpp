@@ -8,8 +8,8 @@
 
 void DRAMIKFrame::CheckOfficialMode()
 {
-    if (IsOfficialModeUnlocked(baseFolder)) {
-        officialMode = true;
+    if (IsOfficialModeUnlocked(editorState.GetBaseFolder())) {
+        editorState.SetOfficialMode(true);
         return;
     }
     // The page leaves the notebook but lives on: its check box, SKU and URL

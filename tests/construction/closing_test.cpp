@@ -32,15 +32,17 @@ TEST_F(DramikFrameTest, ClosingAnUnchangedModelAsksNothing)
 TEST_F(DramikFrameTest, ClosingAChangedModelAsksAndNoKeepsWindowAndModel)
 {
     ASSERT_NE(Start(), nullptr);
+    // Naming the model changes it.
     auto* name = Find<wxTextCtrl>("ID_TEXTCTRL1");
-    name->ChangeValue("[U] Scout");
-    frame->SetModelDirty(true);
+    name->SetValue("Scout");
+    ASSERT_TRUE(frame->GetModel().IsDirty());
     base.Write("data/temp/temp3.pdf", "%PDF");
 
     wxTEST_DIALOG(frame->Close(false), ExpectQuestion(UNSAVED, "Please confirm", frame, wxID_NO));
     wxTheApp->ProcessIdle();
     ASSERT_TRUE(IsOpen(frame));
-    EXPECT_TRUE(frame->IsModelDirty());
+    EXPECT_TRUE(frame->GetModel().IsDirty());
+    EXPECT_EQ(frame->GetModel().GetName(), "[U] Scout");
     EXPECT_EQ(name->GetValue(), "[U] Scout");
     EXPECT_TRUE(wxFileExists(base.File("data/temp/temp3.pdf")));
 
@@ -60,7 +62,7 @@ TEST_F(DramikFrameTest, ConfirmDiscardChangesAnswersForTheCaller)
 {
     ASSERT_NE(Start(), nullptr);
     EXPECT_NO_DIALOG(EXPECT_TRUE(frame->ConfirmDiscardChanges()));
-    frame->SetModelDirty(true);
+    Find<wxTextCtrl>("ID_TEXTCTRL1")->SetValue("Scout");
     bool answer = true;
     wxTEST_DIALOG(answer = frame->ConfirmDiscardChanges(),
                   ExpectQuestion(UNSAVED, "Please confirm", frame, wxID_NO));
