@@ -12,8 +12,13 @@
 //   dramik_frame_official.cpp   official mode
 //   dramik_frame_close.cpp      About box, Buy Mini, unsaved changes and closing
 //   dramik_frame_handlers.cpp   handlers whose rules live with the model design
+//   dramik_frame_weapons.cpp    weapon fitting, locations, moves and drag and drop
+//   dramik_frame_sa.cpp         special-ability purchase, removal and weapon modifications
+//   dramik_frame_files.cpp      saving, choosing, card export and print, batch commands
+//   dramik_frame_load.cpp       loading a model file by replaying it through the editor
 
 #include <array>
+#include <vector>
 
 #include <wx/frame.h>
 
@@ -47,6 +52,8 @@ class wxStaticBox;
 class wxStaticText;
 class wxTextCtrl;
 class WeaponLocations;
+struct ModelDesignView;
+struct StoredModel;
 
 class DRAMIKFrame : public wxFrame {
 public:
@@ -84,6 +91,30 @@ public:
     // user agreed to lose them.
     bool ConfirmDiscardChanges();
     void ShowAbout();
+
+    // Applies what a drag of a weapon from list `from` ended in; the begin-drag
+    // handlers call it when the toolkit's drag returns. A drop on a location
+    // list moves the weapon there, a drop on the weapon catalogue takes it off
+    // the model; a cancelled drag or a drop anywhere else leaves it where it was.
+    // The location number is the list's (1 Front .. 6 Unassigned) and not used.
+    void ApplyWeaponDrop(wxListCtrl* from, int location, int item);
+
+    // Model files, card export and the batch commands (dramik_frame_files.cpp,
+    // dramik_frame_load.cpp). Folders are USER_MODELS_FOLDER or
+    // OFFICIAL_MODELS_FOLDER, appended to the base folder.
+    // Rebuilds the model of a model file by replaying it through the editor;
+    // "OK" or an "ERR - " text. Batch mode shows no box and stops at the first refusal.
+    wxString LoadModel(const wxString& folder, const wxString& fileName, bool batch);
+    // Saves the model into its model folder; true when the file was written.
+    bool SaveModel(bool batch);
+    // Lists a model folder, lets the user choose a file and loads it.
+    void ChooseModelFile(const wxString& folder);
+    // Writes the card into the models PDF folder; true when it was written.
+    bool ExportPDF(bool batch);
+    // Writes the card to a temporary file and hands it to the PDF viewer.
+    void PrintModel();
+    void BatchUpdate(const wxString& folder);
+    void BatchExportPDFs();
 
 private:
     bool Report(DataFile file, DataFileStatus status);
@@ -151,6 +182,52 @@ private:
     // The six location lists, Front to Unassigned, and their item texts.
     std::array<wxListCtrl*, LOCATION_COUNT> LocationListControls() const;
     WeaponLocations ReadWeaponLocations() const;
+    // Makes the list controls show the item texts of locations.
+    void WriteWeaponLocations(const WeaponLocations& locations);
+    // The position of a location list in LocationListControls(); -1 for another control.
+    int LocationListIndex(const wxListCtrl* list) const;
+
+    // Weapon fitting, moves and drag and drop (dramik_frame_weapons.cpp). The
+    // model-file reader fits with AddWeapon (quiet in batch) and mounts with MoveWeapon.
+    bool AddWeapon(wxString& name, bool quiet);
+    void RemoveWeapon(wxListCtrl* list, int item);
+    bool RemoveWeaponItem(wxListCtrl* list, int item);
+    void PruneWeaponList(wxListCtrl* list);
+    void MoveWeapon(wxListCtrl* from, wxListCtrl* to, int item);
+    void UnassignAllWeapons(wxListCtrl* list);
+    void DragWeapon(wxListCtrl* list, int location, const wxListEvent& event);
+    void UpdateWeaponModCost();
+    void UpdateCloseAssaultTotals();
+    void ShowAlert(const wxString& message) const;
+
+    // Special abilities (dramik_frame_sa.cpp). The model-file reader buys with
+    // AddSA (skipPrerequisite, quiet in batch) and takes one back with RemoveSA.
+    bool AddSA(const wxString& name, bool skipPrerequisite, bool quiet);
+    void RemoveSA(int index);
+    void ValidateSAList();
+    void RemoveLastAmmoSA();
+    void RemoveSAById(int id);
+    // How a removal of SA 33 or SA 44 frees the weapon it modified.
+    enum class ModificationUndo {
+        Ask,    // the player's removal: asks which weapon when there are several
+        Quiet,  // a clean-up: frees the latest modification without asking or reporting
+        Skip,   // the caller has already taken the modification out
+    };
+    // False when nothing was removed (no such item, or the weapon choice was cancelled).
+    bool RemoveSAItem(int index, ModificationUndo undo);
+    bool ChooseWeaponToModify(const std::vector<wxString>& candidates, wxString& chosen);
+    std::vector<wxString> BoughtSAs() const;
+    std::vector<wxString> AutomaticSAs() const;
+    // The whole model for the writer, the validation and the card, reading the
+    // given locations (held by the caller while the view is used).
+    ModelDesignView MakeDesignView(const WeaponLocations& locations) const;
+    // Loading a model file: the stored affiliation and manufacturer put into
+    // their combo boxes (a hidden one added to its list), and the stored weapon
+    // modifications, weapons and SAs bought again through the rules ("OK", or
+    // in batch mode the first refusal).
+    void ApplyStoredAffiliation(const StoredModel& stored);
+    void ApplyStoredManufacturer(const StoredModel& stored, int affiliation);
+    wxString ReplayStoredEquipment(const StoredModel& stored, bool batch);
 
     // Handlers of this window's own concerns.
     void OnQuit(wxCommandEvent& event);

@@ -1,6 +1,5 @@
 // The window's side of the design rules: the damage track, the statistics and
-// automatic special abilities, the catalogue grids, the offered locations and
-// the Loadout page. The rules compute in plain classes; these members read the
+// automatic special abilities, the catalogue grids and the Loadout page. The rules compute in plain classes; these members read the
 // controls they need and write what the rules give into the controls.
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -137,25 +136,6 @@ void DRAMIKFrame::RefreshAutoSA()
 void DRAMIKFrame::ShowHardPoints()
 {
     hardPointsField->ChangeValue(GetHardPointsDisplayText(model, ignoreLimitsCheck->IsChecked()));
-}
-
-void DRAMIKFrame::UpdateLocationAvailability()
-{
-    const LocationOffer offer = GetLocationOffer(model.GetType(), model.GetMovementClass());
-    caField->Show(offer.closeAssault);
-    caLabel->Show(offer.closeAssault);
-    for (wxCheckBox* check : {matchedWeaponsCheck, sameLocationCheck}) {
-        check->SetValue(false);
-        check->Show(offer.pairChecks);
-    }
-    // Emptying the lists the model no longer offers and pruning the others join
-    // with the weapon moves.
-    const auto lists = LocationListControls();
-    for (std::size_t i = 0; i < offer.lists.size(); ++i) {
-        lists[i]->Show(offer.lists[i]);
-        locationLabels[i]->Show(offer.lists[i]);
-    }
-    tvField->ChangeValue(model.GetValueText());
 }
 
 void DRAMIKFrame::CollectFittedWeapons()

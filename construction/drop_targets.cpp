@@ -14,6 +14,12 @@ wxListCtrl*& CurrentSource()
     return source;
 }
 
+LocationDrag::DropPlace& LastPlace()
+{
+    static LocationDrag::DropPlace place = LocationDrag::DropPlace::None;
+    return place;
+}
+
 bool AcceptsText(const wxWindow* target, const wxString& text)
 {
     return IsOwnLocationDrag(target) && text == WEAPON_DROP_MARKER;
@@ -24,6 +30,11 @@ bool AcceptsText(const wxWindow* target, const wxString& text)
 wxListCtrl* LocationDrag::Source()
 {
     return CurrentSource();
+}
+
+LocationDrag::DropPlace LocationDrag::LastDropPlace()
+{
+    return LastPlace();
 }
 
 wxDragResult LocationDrag::Run(wxListCtrl* source)
@@ -37,6 +48,7 @@ wxDragResult LocationDrag::Run(wxListCtrl* source)
 ScopedLocationDrag::ScopedLocationDrag(wxListCtrl* source) : previous_(CurrentSource())
 {
     CurrentSource() = source;
+    LastPlace() = LocationDrag::DropPlace::None;
 }
 
 ScopedLocationDrag::~ScopedLocationDrag()
@@ -75,6 +87,7 @@ bool MyTextDropTarget::OnDropText(wxCoord /*x*/, wxCoord /*y*/, const wxString& 
     if (!AcceptsText(list_, text))
         return false;
     list_->InsertItem(list_->GetItemCount(), text);
+    LastPlace() = LocationDrag::DropPlace::LocationList;
     return true;
 }
 
@@ -97,5 +110,8 @@ bool MyTextDropTarget2::OnDrop(wxCoord /*x*/, wxCoord /*y*/)
 
 bool MyTextDropTarget2::OnDropText(wxCoord /*x*/, wxCoord /*y*/, const wxString& text)
 {
-    return AcceptsText(owner_, text);
+    if (!AcceptsText(owner_, text))
+        return false;
+    LastPlace() = LocationDrag::DropPlace::Catalogue;
+    return true;
 }

@@ -17,14 +17,21 @@ extern const wxString WEAPON_DROP_MARKER;
 // The location list a drag of ours started from, for the life of that drag.
 class LocationDrag {
 public:
+    // Where the last drag of ours was dropped; kept after the drag ends until
+    // the next one begins. None also for a drag that was cancelled or that
+    // another program took.
+    enum class DropPlace { None, LocationList, Catalogue };
+
     // Null while no drag of ours is in progress.
     static wxListCtrl* Source();
+    static DropPlace LastDropPlace();
     // Drags the drop marker from a location list, moving allowed and the
     // default; returns when the mouse button is released, with the toolkit's result.
     static wxDragResult Run(wxListCtrl* source);
 };
 
-// Marks a drag from source as in progress until the end of the scope.
+// Marks a drag from source as in progress until the end of the scope; a new
+// drag has not been dropped anywhere yet.
 class ScopedLocationDrag {
 public:
     explicit ScopedLocationDrag(wxListCtrl* source);

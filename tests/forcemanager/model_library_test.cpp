@@ -182,8 +182,12 @@ TEST(VoskuModelLibrary, MainWindowLoadsTheLibraryAtStart)
     DRAMIKFrame* frame = nullptr;
     wxTEST_DIALOG(frame = CreateMainWindow<DRAMIKFrame>(), ExpectMessageBox(BOX_TEXT, "VOSKU Error!", wxICON_ERROR));
     ASSERT_NE(frame, nullptr);
-    ASSERT_EQ(frame->GetModelList().GetLibraryCount(), 1);
-    EXPECT_EQ(frame->GetModelList().GetLibraryModel(0)->GetName(), "Sample Walker");
+    const ModelList& library = frame->GetModelList();
+    ASSERT_EQ(library.GetLibraryCount(), 1 + static_cast<int>(SampleOfficialModelFiles().size()));
+    bool found = false;
+    for (int i = 0; i < library.GetLibraryCount(); ++i)
+        found = found || library.GetLibraryModel(i)->GetName() == "Sample Walker";
+    EXPECT_TRUE(found);
     std::string log;
     ASSERT_TRUE(ReadWholeFile(base.File("data/logs/VOSKU_Load_log.txt"), log));
     EXPECT_EQ(log, "VOSKU 1.3.34 Log File\r\nBroken - Type not selected.\r\n");

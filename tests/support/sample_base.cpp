@@ -20,9 +20,12 @@
 
 #include <wx/filefn.h>
 #include <wx/filename.h>
+#include <wx/image.h>
+#include <wx/mstream.h>
 
 #include "data_stream.h"
 #include "factions_fixture.h"
+#include "model_file_fixture.h"
 #include "sa_fixture.h"
 #include "support_fixture.h"
 #include "upgrades_fixture.h"
@@ -933,6 +936,151 @@ std::string UpgradesBytes()
 }
 
 // ---------------------------------------------------------------------------
+// Official models (models/official/), written in the current model file format
+// as the designer saves them in official mode. Each is a complete, valid design
+// that both programs accept: the stored largest ids, hardness and location
+// entries are what the designer itself writes for the model.
+
+// Weapon ids of the weapon table above.
+constexpr int WEAPON_LIGHT_AUTOGUN = 0;
+constexpr int WEAPON_MEDIUM_AUTOGUN = 1;
+constexpr int WEAPON_HEAVY_AUTOGUN = 2;
+constexpr int WEAPON_LIGHT_FIELD_GUN = 3;
+constexpr int WEAPON_LIGHT_SEEKER = 7;
+constexpr int WEAPON_LIGHT_BEAM = 13;
+constexpr int WEAPON_COIL_CARBINE = 39;
+constexpr int WEAPON_GRENADE_THROWER = 43;
+
+ModelFileWeapon Mount(int id, PairMark mark = PairMark::None)
+{
+    ModelFileWeapon weapon;
+    weapon.code = MakeWeaponCode(id, mark);
+    return weapon;
+}
+
+// The designer's official files: official bit set, limits not ignored.
+ModelFileFixture OfficialModel(std::int32_t type, std::int32_t movementClass, std::int32_t track,
+                               std::int32_t task)
+{
+    ModelFileFixture m;
+    m.official = true;
+    m.type = type;
+    m.movementClass = movementClass;
+    m.damageTrack = track;
+    m.task = task;
+    return m;
+}
+
+// A walker with a matched pair of beam projectors, one of them overcharged.
+std::string RidgebackBytes()
+{
+    ModelFileFixture m = OfficialModel(2, 1, 6, 1);
+    m.hard = true;
+    m.largestWeaponId = WEAPON_LIGHT_BEAM;
+    m.largestSaId = 33;
+    m.affiliationId = 1;
+    m.manufacturerId = 1;
+    m.mods = {{Mount(WEAPON_LIGHT_BEAM), 33}};
+    m.Block(ModelFileBlock::Front) = {Mount(WEAPON_MEDIUM_AUTOGUN)};
+    m.Block(ModelFileBlock::Left) = {Mount(WEAPON_LIGHT_BEAM, PairMark::Matched)};
+    m.saIds = {3, 33};
+    m.sku = "QF-2201";
+    return ModelFileBytes(m);
+}
+
+// A tracked fire-support vehicle with a field gun in its turret.
+std::string BastionBytes()
+{
+    ModelFileFixture m = OfficialModel(4, 3, 8, 2);
+    m.hard = true;
+    m.largestWeaponId = WEAPON_LIGHT_FIELD_GUN;
+    m.largestSaId = 52;
+    m.affiliationId = 3;
+    m.manufacturerId = 1;
+    m.emphasis = 0;
+    m.Block(ModelFileBlock::Front) = {Mount(WEAPON_HEAVY_AUTOGUN)};
+    m.Block(ModelFileBlock::Turret) = {Mount(WEAPON_LIGHT_FIELD_GUN)};
+    m.saIds = {11};
+    m.sku = "DI-4410";
+    m.url = "https://minis.example/dunmar/bastion";
+    return ModelFileBytes(m);
+}
+
+// Heavy infantry scouts: infantry keep their weapons unassigned and name no maker.
+std::string PathfinderTeamBytes()
+{
+    ModelFileFixture m = OfficialModel(3, 2, 3, 3);
+    m.largestWeaponId = WEAPON_GRENADE_THROWER;
+    m.largestSaId = 72;
+    m.affiliationId = 2;
+    m.manufacturerId = 0;
+    m.manufacturerName = "Various";
+    m.Block(ModelFileBlock::Unassigned) = {Mount(WEAPON_COIL_CARBINE), Mount(WEAPON_GRENADE_THROWER)};
+    m.saIds = {37, 72};
+    return ModelFileBytes(m);
+}
+
+// A VTOL with a seeker missile and a pair of autoguns on its wings.
+std::string KestrelBytes()
+{
+    ModelFileFixture m = OfficialModel(1, 1, 3, 3);
+    m.largestWeaponId = WEAPON_LIGHT_SEEKER;
+    m.largestSaId = 58;
+    m.affiliationId = 4;
+    m.manufacturerId = 2;
+    m.Block(ModelFileBlock::Front) = {Mount(WEAPON_LIGHT_SEEKER)};
+    m.Block(ModelFileBlock::Left) = {Mount(WEAPON_LIGHT_AUTOGUN, PairMark::Matched)};
+    m.saIds = {58};
+    m.sku = "HA-0307";
+    return ModelFileBytes(m);
+}
+
+// A hover transport of an independent yard that the factions file does not list.
+std::string MuleBytes()
+{
+    ModelFileFixture m = OfficialModel(4, 2, 4, 4);
+    m.hard = true;
+    m.largestWeaponId = WEAPON_LIGHT_AUTOGUN;
+    m.largestSaId = 55;  // Sprint, which hover vehicles receive
+    m.affiliationId = 7;
+    m.manufacturerId = 0;
+    m.manufacturerName = "Harbor Forge";
+    m.Block(ModelFileBlock::Front) = {Mount(WEAPON_LIGHT_AUTOGUN)};
+    m.saIds = {51, 51};
+    return ModelFileBytes(m);
+}
+
+// ---------------------------------------------------------------------------
+// The card background (data/background/CardBackground.png): a plain, light
+// gradient in the card's proportions, drawn here so that no picture file has
+// to be shipped.
+
+std::string CardBackgroundBytes()
+{
+    constexpr int WIDTH = 320;
+    constexpr int HEIGHT = 212;
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);
+    wxImage image(WIDTH, HEIGHT);
+    for (int y = 0; y < HEIGHT; ++y) {
+        for (int x = 0; x < WIDTH; ++x) {
+            // From near white at the top left to a pale blue-grey at the bottom right.
+            const double t = 0.75 * y / (HEIGHT - 1) + 0.25 * x / (WIDTH - 1);
+            const auto channel = [t](double top, double bottom) {
+                return static_cast<unsigned char>(top + (bottom - top) * t + 0.5);
+            };
+            image.SetRGB(x, y, channel(250, 222), channel(250, 227), channel(248, 234));
+        }
+    }
+    wxMemoryOutputStream out;
+    if (!image.SaveFile(out, wxBITMAP_TYPE_PNG))
+        return std::string();
+    std::string bytes(out.GetSize(), '\0');
+    out.CopyTo(bytes.data(), bytes.size());
+    return bytes;
+}
+
+// ---------------------------------------------------------------------------
 // The folder itself.
 
 const char* const SAMPLE_FOLDERS[] = {
@@ -948,6 +1096,12 @@ struct SampleFile {
 const SampleFile SAMPLE_FILES[] = {
     {"data/weapons.dat", WeaponsBytes},   {"data/sa.dat", SABytes},           {"data/factions.dat", FactionsBytes},
     {"data/weapon_sa.dat", WeaponSABytes}, {"data/support.dat", SupportBytes}, {"data/upgrades.dat", UpgradesBytes},
+    {"data/background/CardBackground.png", CardBackgroundBytes},
+    {"models/official/Bastion.zmd", BastionBytes},
+    {"models/official/Kestrel.zmd", KestrelBytes},
+    {"models/official/Mule.zmd", MuleBytes},
+    {"models/official/Pathfinder Team.zmd", PathfinderTeamBytes},
+    {"models/official/Ridgeback.zmd", RidgebackBytes},
 };
 
 wxString Below(const wxString& folder, const char* relative)
@@ -977,4 +1131,16 @@ bool WriteSampleBaseFolder(const wxString& folder)
         if (!WriteFileAtomically(Below(folder, file.path), file.bytes()))
             return false;
     return true;
+}
+
+std::vector<wxString> SampleOfficialModelFiles()
+{
+    const wxString folder = "models/official/";
+    std::vector<wxString> names;
+    for (const SampleFile& file : SAMPLE_FILES) {
+        const wxString path = wxString::FromUTF8(file.path);
+        if (path.StartsWith(folder) && path.EndsWith(".zmd"))
+            names.push_back(path.Mid(folder.length()));
+    }
+    return names;
 }

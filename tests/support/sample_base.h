@@ -3,9 +3,14 @@
 // and the folders they expect, so that either program starts at once.
 
 #include <string>
+#include <vector>
 
 #include <wx/string.h>
 
 // Writes the sample base folder into folder (created if missing). False when a
 // file could not be written.
 bool WriteSampleBaseFolder(const wxString& folder);
+
+// The names of the official model files the folder holds (in models/official/),
+// in name order.
+std::vector<wxString> SampleOfficialModelFiles();

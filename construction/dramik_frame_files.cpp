@@ -1,0 +1,202 @@
+// Saving and choosing model files, the card's export and print, and the two
+// batch commands. The rules live in plain code (model_file_writer, card_export,
+// batch_commands); these members gather the model from the controls, ask the
+// questions over the main window and write back what the window shows.
+#include <wx/checkbox.h>
+#include <wx/choicdlg.h>
+#include <wx/listbox.h>
+#include <wx/msgdlg.h>
+#include <wx/textctrl.h>
+
+#include "batch_commands.h"
+#include "card_export.h"
+#include "design_card.h"
+#include "dramik_constants.h"
+#include "dramik_frame.h"
+#include "file_names.h"
+#include "fitted_weapons.h"
+#include "message_box.h"
+#include "model_design_view.h"
+#include "model_file_format.h"
+#include "model_file_writer.h"
+
+namespace {
+
+std::vector<wxString> ListBoxItems(const wxListBox* list)
+{
+    std::vector<wxString> items;
+    for (unsigned int i = 0; i < list->GetCount(); ++i)
+        items.push_back(list->GetString(i));
+    return items;
+}
+
+wxString TitleFor(const wxString& name)
+{
+    return "ZEK Construction Program [" + name + "]";
+}
+
+}  // namespace
+
+ModelDesignView DRAMIKFrame::MakeDesignView(const WeaponLocations& locations) const
+{
+    return ModelDesignView{model,
+                           editorState,
+                           weaponManager,
+                           saManager,
+                           locations,
+                           weaponModsSA33,
+                           weaponModsSA44,
+                           ListBoxItems(saList),
+                           ListBoxItems(autoSAList),
+                           skuField->GetValue(),
+                           urlField->GetValue(),
+                           ignoreLimitsCheck->IsChecked()};
+}
+
+// ---------------------------------------------------------------- saving and choosing
+
+bool DRAMIKFrame::SaveModel(bool batch)
+{
+    CollectFittedWeapons();
+    const WeaponLocations locations = ReadWeaponLocations();
+    const ModelDesignView view = MakeDesignView(locations);
+    const ModelSaveResult result = SaveModelFile(view, batch, [this] {
+        return wxMessageBox("Overwrite existing file?", "DRAMIK Alert!", wxYES_NO | wxICON_QUESTION, this) != wxNO;
+    });
+    // The title names the file once its writing was attempted, and stays when it failed.
+    if (result.outcome == ModelSaveOutcome::Saved || result.outcome == ModelSaveOutcome::WriteFailed)
+        SetTitle(TitleFor(result.fileName));
+    if (result.outcome != ModelSaveOutcome::Saved)
+        return false;
+    model.SetDirty(false);
+    return true;
+}
+
+void DRAMIKFrame::ChooseModelFile(const wxString& folder)
+{
+    if (!ConfirmDiscardChanges())
+        return;
+    const wxString folderPath = editorState.GetBaseFolder() + folder;
+    // Sorted by name, ".zmd" in any case, at most MAX_LISTED_MODEL_FILES names.
+    const auto names = ListModelFolder(folderPath);
+    if (!names) {
+        ShowMessageBox("No saved models found.", "DRAMIK Info", wxOK | wxICON_INFORMATION);
+        return;
+    }
+    wxArrayString choices;
+    for (const wxString& name : *names)
+        choices.Add(name);
+    wxSingleChoiceDialog dialog(this, "Select model to load:", "DRAMIK Alert!", choices);
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    const int chosen = dialog.GetSelection();
+    if (chosen < 0 || static_cast<std::size_t>(chosen) >= names->size())
+        return;
+    const wxString fileName = (*names)[static_cast<std::size_t>(chosen)];
+
+    if (IsReadOnlyUserModel(folderPath + fileName, folder, editorState.IsOfficialMode()))
+        ShowMessageBox(fileName + " is Read-Only!\nCannot over-write model.", "DRAMIK Alert!",
+                       wxOK | wxICON_EXCLAMATION);
+    if (!IsModelFileName(fileName)) {
+        ShowMessageBox("Invalid file type - ZMD ONLY!\nAborting file loading.", "DRAMIK Error!", wxOK | wxICON_ERROR);
+        return;
+    }
+    LoadModel(folder, fileName, false);
+}
+
+// ---------------------------------------------------------------- card export and print
+
+bool DRAMIKFrame::ExportPDF(bool batch)
+{
+    CollectFittedWeapons();
+    const WeaponLocations locations = ReadWeaponLocations();
+    const ModelDesignView view = MakeDesignView(locations);
+    DesignCardPrinter printer(fittedWeapons, cardSAs);
+    const bool written = ExportDesignCard(printer, view, batch, [this] {
+        return wxMessageBox("Overwrite existing file?", "DRAMIK Alert!", wxYES_NO | wxICON_QUESTION, this) != wxNO;
+    });
+    // Drawing a card shows the model's damage control in its field.
+    dcField->ChangeValue(model.GetDCText());
+    return written;
+}
+
+void DRAMIKFrame::PrintModel()
+{
+    CollectFittedWeapons();
+    const WeaponLocations locations = ReadWeaponLocations();
+    const ModelDesignView view = MakeDesignView(locations);
+    DesignCardPrinter printer(fittedWeapons, cardSAs);
+    PrintDesignCard(printer, view);
+    dcField->ChangeValue(model.GetDCText());
+}
+
+// ---------------------------------------------------------------- batch commands
+
+void DRAMIKFrame::BatchUpdate(const wxString& folder)
+{
+    BatchCallbacks callbacks;
+    callbacks.confirm = [this](const wxString& question) {
+        return wxMessageBox(question, "Please confirm", wxYES_NO | wxICON_QUESTION, this) != wxNO;
+    };
+    callbacks.loadModel = [this](const wxString& modelFolder, const wxString& fileName) {
+        BuildAffiliationList();
+        return LoadModel(modelFolder, fileName, true);
+    };
+    callbacks.saveModel = [this] { return SaveModel(true); };
+    callbacks.newModel = [this] { NewModel(); };
+    RunBatch(BatchCommand::Update, editorState.GetBaseFolder(), folder, editorState.IsOfficialMode(),
+             model.IsDirty(), callbacks);
+}
+
+void DRAMIKFrame::BatchExportPDFs()
+{
+    BatchCallbacks callbacks;
+    callbacks.confirm = [this](const wxString& question) {
+        return wxMessageBox(question, "Please confirm", wxYES_NO | wxICON_QUESTION, this) != wxNO;
+    };
+    callbacks.loadModel = [this](const wxString& modelFolder, const wxString& fileName) {
+        BuildAffiliationList();
+        return LoadModel(modelFolder, fileName, true);
+    };
+    callbacks.exportPdf = [this] { return ExportPDF(true); };
+    callbacks.newModel = [this] { NewModel(); };
+    RunBatch(BatchCommand::PdfExport, editorState.GetBaseFolder(), OFFICIAL_MODELS_FOLDER,
+             editorState.IsOfficialMode(), model.IsDirty(), callbacks);
+}
+
+// ---------------------------------------------------------------- menu commands
+
+void DRAMIKFrame::OnMenuOpenOfficialSelected(wxCommandEvent& /*event*/)
+{
+    ChooseModelFile(OFFICIAL_MODELS_FOLDER);
+}
+
+void DRAMIKFrame::OnMenuOpenUserSelected(wxCommandEvent& /*event*/)
+{
+    ChooseModelFile(USER_MODELS_FOLDER);
+}
+
+void DRAMIKFrame::OnMenuSaveModelSelected(wxCommandEvent& /*event*/)
+{
+    SaveModel(false);
+}
+
+void DRAMIKFrame::OnMenuBatchUpdateSelected(wxCommandEvent& /*event*/)
+{
+    BatchUpdate(editorState.IsOfficialMode() ? OFFICIAL_MODELS_FOLDER : USER_MODELS_FOLDER);
+}
+
+void DRAMIKFrame::OnMenuExportModelPDFSelected(wxCommandEvent& /*event*/)
+{
+    ExportPDF(false);
+}
+
+void DRAMIKFrame::OnMenuBatchExportSelected(wxCommandEvent& /*event*/)
+{
+    BatchExportPDFs();
+}
+
+void DRAMIKFrame::OnMenuPrintModelSelected(wxCommandEvent& /*event*/)
+{
+    PrintModel();
+}

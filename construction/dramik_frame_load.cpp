@@ -1,0 +1,285 @@
+// Loading a model file. Nothing stored is copied into the model directly: the
+// loader starts a new model and replays the file as a player would build it,
+// choice by choice through the header handlers, weapon by weapon through the
+// fitting rules and SA by SA through the purchase rules, so every rule runs
+// again against the data files installed now.
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/combobox.h>
+#include <wx/listbox.h>
+#include <wx/listctrl.h>
+#include <wx/msgdlg.h>
+#include <wx/slider.h>
+#include <wx/textctrl.h>
+
+#include "data_stream.h"
+#include "dramik_frame.h"
+#include "message_box.h"
+#include "model_file_format.h"
+#include "stored_model.h"
+
+namespace {
+
+// Reinforced, of which a model carries one: a second stands for SA 70.
+constexpr int SA_REINFORCED = 39;
+constexpr int SA_DOUBLY_REINFORCED = 70;
+
+// The model's name: the file name less its last four characters.
+wxString ModelNameOf(const wxString& fileName)
+{
+    return fileName.length() > 4 ? fileName.Left(fileName.length() - 4) : wxString();
+}
+
+}  // namespace
+
+wxString DRAMIKFrame::LoadModel(const wxString& folder, const wxString& fileName, bool batch)
+{
+    const wxString name = ModelNameOf(fileName);
+    const auto fail = [&name, batch](ModelLoadFailure failure) {
+        const ModelLoadReport report = DescribeModelLoadFailure(failure, name);
+        if (!batch)
+            ShowMessageBox(report.message, report.caption, wxOK | report.icon);
+        return report.result;
+    };
+
+    // With the flag cleared, New asks nothing.
+    model.SetDirty(false);
+    NewModel();
+
+    // A file that cannot be read has no header either.
+    std::string bytes;
+    if (!ReadWholeFile(editorState.GetBaseFolder() + folder + fileName, bytes))
+        bytes.clear();
+    // The limits this box switches off refuse nothing during the replay.
+    ignoreLimitsCheck->SetValue(true);
+
+    StoredModel stored;
+    switch (ReadStoredModel(bytes, stored)) {
+    case StoredModelStatus::Ok:
+        break;
+    case StoredModelStatus::BadVersion:
+        return fail(ModelLoadFailure::VersionMismatch);
+    case StoredModelStatus::Damaged:
+        return fail(ModelLoadFailure::Damaged);
+    }
+    const int version = stored.Version();
+
+    // An official file outside official mode opens read-only.
+    const bool writeProtected = stored.header.official && !editorState.IsOfficialMode();
+    bool older = false;
+    if (writeProtected) {
+        editorState.SetWriteProtected(true);
+    } else {
+        EnableEditing();
+        older = version != MODEL_FILE_VERSION;
+    }
+
+    if (!StoredWeaponIdsFit(stored, weaponManager.GetCount()))
+        return fail(ModelLoadFailure::WeaponData);
+    if (!StoredSAIdsFit(stored, saManager.GetCount()))
+        return fail(ModelLoadFailure::SAData);
+
+    editorState.SetChassisSizeBonus(stored.chassisSizeBonus);
+    model.SetStoredName(stored.storedName);
+    nameField->ChangeValue(StoresModelName(version) ? stored.modelName : name);
+    ApplyModelName();
+
+    // The reader has checked every index against its choice's items.
+    typeChoice->SetSelection(stored.type);
+    ApplyTypeChoice();
+    movementClassChoice->SetSelection(stored.movementClass);
+    ApplyMovementClassChoice();
+
+    if (!StoredAffiliationFits(stored, factions.GetFactionCount()))
+        return fail(ModelLoadFailure::AffiliationData);
+    ApplyStoredAffiliation(stored);
+    // The manufacturers of the affiliation the combo box now selects (a typed
+    // name may have selected the entry it names), else of affiliation 0.
+    const int selectedAffiliation = affiliationCombo->GetSelection();
+    const int affiliation = selectedAffiliation == wxNOT_FOUND ? 0 : affiliationList.GetID(selectedAffiliation);
+    if (!StoredManufacturerFits(stored, factions, affiliation))
+        return fail(ModelLoadFailure::ManufacturerData);
+    ApplyStoredManufacturer(stored, affiliation);
+
+    taskChoice->SetSelection(stored.task);
+    ApplyTaskChoice();
+    damageTrackSlider->SetValue(stored.damageTrack);
+    ApplyDamageTrack();
+    emphasisChoice->SetSelection(stored.emphasis);
+    ApplyEmphasisChoice();
+
+    switch (HardnessScopeOf(version)) {
+    case HardnessScope::NotStored:
+        break;
+    case HardnessScope::ChassisClass1:
+        model.SetHardForChassisClass(1, stored.header.hard);
+        break;
+    case HardnessScope::CurrentChassisClass:
+        model.SetHardForChassisClass(model.GetChassisClass(), stored.header.hard);
+        break;
+    }
+    ApplyDamageTrack();
+    RefreshCatalogues();
+
+    const wxString equipment = ReplayStoredEquipment(stored, batch);
+    if (equipment != MODEL_LOAD_OK)
+        return equipment;
+
+    const wxString sku = StoresSku(version) ? stored.sku : wxString();
+    skuField->ChangeValue(sku);
+    skuCopyField->ChangeValue(sku);
+    urlField->ChangeValue(StoresUrl(version) ? stored.url : wxString());
+    buyMiniButton->Show(!urlField->GetValue().empty());
+
+    UpdateModelPicture();
+    SetTitle("ZEK Construction Program [" + name + "]");
+
+    matchedWeaponsCheck->SetValue(false);
+    sameLocationCheck->SetValue(false);
+    ignoreLimitsCheck->SetValue(stored.header.ignoreLimits);
+    ShowHardPoints();
+    ApplyDamageTrack();
+    // Every step of the replay marked the model changed; the file holds it as it is.
+    model.SetDirty(false);
+
+    if (writeProtected) {
+        DisableEditing();
+        return fail(ModelLoadFailure::ReadOnly);
+    }
+    if (older && !batch)
+        ShowMessageBox(OlderModelFileNote(), "DRAMIK Alert!", wxOK | wxICON_EXCLAMATION);
+    return MODEL_LOAD_OK;
+}
+
+void DRAMIKFrame::ApplyStoredAffiliation(const StoredModel& stored)
+{
+    if (stored.HasTypedAffiliation()) {
+        // An empty typed name leaves the box as New left it.
+        if (!stored.affiliationName.empty())
+            affiliationCombo->SetValue(stored.affiliationName);
+    } else {
+        int index = affiliationList.FindByID(stored.affiliationId);
+        if (index == wxNOT_FOUND) {
+            // A hidden affiliation is offered for this model.
+            affiliationList.Add(factions.GetFactionName(stored.affiliationId), stored.affiliationId, false);
+            FillAffiliationCombo();
+            index = affiliationList.FindByID(stored.affiliationId);
+        }
+        if (index != wxNOT_FOUND && static_cast<unsigned int>(index) < affiliationCombo->GetCount())
+            affiliationCombo->SetSelection(index);
+    }
+    ApplyAffiliationChoice();
+}
+
+void DRAMIKFrame::ApplyStoredManufacturer(const StoredModel& stored, int affiliation)
+{
+    if (stored.HasTypedManufacturer()) {
+        if (!stored.manufacturerName.empty())
+            manufacturerCombo->SetValue(stored.manufacturerName);
+    } else {
+        int index = manufacturerList.FindByID(stored.manufacturerId);
+        if (index == wxNOT_FOUND) {
+            manufacturerList.Add(factions.GetManufacturerName(affiliation, stored.manufacturerId),
+                                 stored.manufacturerId, false);
+            FillManufacturerCombo();
+            index = manufacturerList.FindByID(stored.manufacturerId);
+        }
+        if (index != wxNOT_FOUND && static_cast<unsigned int>(index) < manufacturerCombo->GetCount())
+            manufacturerCombo->SetSelection(index);
+    }
+    ApplyManufacturerChoice();
+}
+
+wxString DRAMIKFrame::ReplayStoredEquipment(const StoredModel& stored, bool batch)
+{
+    const int version = stored.Version();
+
+    // Weapon modifications. One on a weapon that can no longer take it is
+    // dropped, and so is one copy of its SA further down.
+    int pending33 = 0;
+    int pending44 = 0;
+    for (const StoredWeaponMod& mod : stored.mods) {
+        const wxString weapon = StoredWeaponName(mod.weapon, version, weaponManager);
+        if (!weaponManager.CanBeAmpedByName(weapon)) {
+            if (mod.saId == WEAPON_MOD_SA_33)
+                ++pending33;
+            else if (mod.saId == WEAPON_MOD_SA_44)
+                ++pending44;
+            continue;
+        }
+        WeaponModList* list = mod.saId == WEAPON_MOD_SA_33   ? &weaponModsSA33
+                              : mod.saId == WEAPON_MOD_SA_44 ? &weaponModsSA44
+                                                             : nullptr;
+        if (!list)
+            continue;
+        const wxString sa = saManager.GetNameByID(mod.saId);
+        list->Add(weapon, saManager.GetRAV1BonusByName(sa), saManager.GetRAV2BonusByName(sa),
+                  saManager.GetTVByName(sa), mod.saId);
+    }
+
+    // Weapons: each lands in Unassigned and is moved to its location from there.
+    const auto lists = LocationListControls();
+    for (const ModelFileBlock block : MODEL_FILE_BLOCKS) {
+        wxListCtrl* target = lists[static_cast<std::size_t>(block)];
+        for (const StoredWeapon& entry : stored.Block(block)) {
+            const wxString storedName = StoredWeaponName(entry, version, weaponManager);
+            const PairMark mark = PairMarkOf(storedName);
+            matchedWeaponsCheck->SetValue(mark != PairMark::None);
+            sameLocationCheck->SetValue(mark == PairMark::SameLocation);
+            const wxString weapon = WithoutPairMark(storedName);
+            wxString fitted = weapon;
+            if (!AddWeapon(fitted, batch)) {
+                if (batch)
+                    return RefusedItemResult(weapon);
+                continue;
+            }
+            if (block != ModelFileBlock::Unassigned)
+                MoveWeapon(unassignedList, target, 0);
+        }
+    }
+
+    // Special abilities, bought as from the file: no prerequisite demanded.
+    const wxString reinforced = saManager.GetNameByID(SA_REINFORCED);
+    for (std::int32_t id : stored.saIds) {
+        if (id == WEAPON_MOD_SA_33 && pending33 > 0) {
+            --pending33;
+            continue;
+        }
+        if (id == WEAPON_MOD_SA_44 && pending44 > 0) {
+            --pending44;
+            continue;
+        }
+        if (id == SA_REINFORCED && editorState.HasReinforced()) {
+            // A second Reinforced stands for the doubly reinforced SA.
+            for (int i = static_cast<int>(saList->GetCount()) - 1; i >= 0; --i) {
+                if (saList->GetString(static_cast<unsigned int>(i)) == reinforced) {
+                    RemoveSA(i);
+                    break;
+                }
+            }
+            id = SA_DOUBLY_REINFORCED;
+        }
+        const wxString sa = saManager.GetNameByID(id);
+        if (!saManager.IsAvailableByName(sa)) {
+            if (batch)
+                return RefusedItemResult(sa);
+            continue;
+        }
+        // The weapon comes from the modification lists above, not from a question.
+        if (id == WEAPON_MOD_SA_33 || id == WEAPON_MOD_SA_44)
+            editorState.SetAutoRemoving(true);
+        if (!AddSA(sa, true, batch)) {
+            if (batch)
+                return RefusedItemResult(sa);
+            ShowMessageBox(InvalidSAMessage(sa), "DRAMIK Alert!", wxOK | wxICON_EXCLAMATION);
+        }
+    }
+
+    CollectFittedWeapons();
+    editorState.SetAutoRemoving(false);
+    UpdateWeaponModCost();
+    UpdateCloseAssaultTotals();
+    caField->ChangeValue(model.GetCloseAssaultText());
+    return MODEL_LOAD_OK;
+}
