@@ -1,6 +1,6 @@
-// Handlers bound to the main window whose rules live with the model design, the
-// model files, the card export and the batch commands. Each is bound at start
-// and is filled in together with the rules it applies.
+// Handlers of the model header, the Official page's limits switch and New: each
+// reads its control and runs the rule it applies. The weapon, SA and file
+// handlers live beside their rules (dramik_frame_weapons.cpp, _sa.cpp, _files.cpp).
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/grid.h>

@@ -43,7 +43,7 @@ void FillWeapons(WeaponManager& weapons)
                     w.cardOrder, 1, true, true, true, true, true, true, false, 4, 10, false, -1, true, 0);
 }
 
-struct SASpec {
+struct SAShape {
     const char* name;
     bool onCard = true;
     int cardOrder = 0;
@@ -52,23 +52,23 @@ struct SASpec {
 };
 
 // SAs 0 to 79; those not given are "SA <id>", not on cards.
-void FillSAs(SAManager& sas, const std::map<int, SASpec>& given)
+void FillSAs(SAManager& sas, const std::map<int, SAShape>& given)
 {
     for (int id = 0; id < 80; ++id) {
-        SASpec spec{"", false, 500 + id, 1, false};
+        SAShape sa{"", false, 500 + id, 1, false};
         wxString name = wxString::Format("SA %d", id);
         const auto it = given.find(id);
         if (it != given.end()) {
-            spec = it->second;
-            name = spec.name;
+            sa = it->second;
+            name = sa.name;
         }
-        sas.Add(name, 0.0f, spec.onCard, spec.cardOrder, true, true, true, true, true, true, true, true,
-                spec.maxCount, 0, 0, 0, 0, 0, 0, -1, -1, -1, -1, false, false, false, false, false, false, false,
-                false, false, false, false, false, true, spec.multiplied, 0, 0, 0);
+        sas.Add(name, 0.0f, sa.onCard, sa.cardOrder, true, true, true, true, true, true, true, true,
+                sa.maxCount, 0, 0, 0, 0, 0, 0, -1, -1, -1, -1, false, false, false, false, false, false, false,
+                false, false, false, false, false, true, sa.multiplied, 0, 0, 0);
     }
 }
 
-const std::map<int, SASpec> STANDARD_SAS = {
+const std::map<int, SAShape> STANDARD_SAS = {
     {8, {"Fortified", false, 8}},        {10, {"Alpha", true, 7}},
     {11, {"Beta", true, 2, 3, true}},    {12, {"Hidden Edge", false, 12}},
     {13, {"Twice Allowed", true, 13, 2}}, {14, {"Fast Mover", true, 14}},
@@ -136,7 +136,7 @@ struct CardWorld {
     SAEntryList cardWeaponList;
     SAEntryList saWorkList;
 
-    explicit CardWorld(const std::map<int, SASpec>& saSpecs = STANDARD_SAS,
+    explicit CardWorld(const std::map<int, SAShape>& saSpecs = STANDARD_SAS,
                        const std::map<int, UpgradeFixture>& upgradeSpecs = StandardUpgrades())
     {
         FillWeapons(weapons);
@@ -339,7 +339,7 @@ TEST(CardTexts, WeaponLineModificationNotesOnlyWhenShownOnCards)
         {false, false, "x1 (F1), Rng (24)"},
     };
     for (const Case& c : cases) {
-        std::map<int, SASpec> sas = STANDARD_SAS;
+        std::map<int, SAShape> sas = STANDARD_SAS;
         sas[33].onCard = c.show33;
         sas[44].onCard = c.show44;
         auto world = std::make_unique<CardWorld>(sas);
