@@ -28,10 +28,22 @@ bool RegisterDataCardFonts(PdfDocument& pdf, const wxString& baseFolder)
     return all;
 }
 
-namespace {
+void SetCardFont(PdfDocument& pdf, CardFont font, double points)
+{
+    switch (font) {
+    case CardFont::Regular:
+        pdf.SetFont(CARD_FONT_FAMILY, "", points);
+        break;
+    case CardFont::Bold:
+        pdf.SetFont(CARD_FONT_FAMILY, "B", points);
+        break;
+    case CardFont::Extended:
+        pdf.SetFont(CARD_FONT_EXTENDED_FAMILY, "B", points);
+        break;
+    }
+}
 
-// Fonts of the card: BT regular or bold, and the extended family, always bold.
-enum class CardFont { Regular, Bold, Extended };
+namespace {
 
 // Draws at offsets from one card origin, in the cards' conventions: every text is
 // a one-line cell without border or fill, the position moving right of it.
@@ -39,20 +51,7 @@ class CardPen {
 public:
     CardPen(PdfDocument& document, double originX, double originY) : pdf(document), x0(originX), y0(originY) {}
 
-    void Font(CardFont font, double points)
-    {
-        switch (font) {
-        case CardFont::Regular:
-            pdf.SetFont(CARD_FONT_FAMILY, "", points);
-            break;
-        case CardFont::Bold:
-            pdf.SetFont(CARD_FONT_FAMILY, "B", points);
-            break;
-        case CardFont::Extended:
-            pdf.SetFont(CARD_FONT_EXTENDED_FAMILY, "B", points);
-            break;
-        }
-    }
+    void Font(CardFont font, double points) { SetCardFont(pdf, font, points); }
     void Text(double x, double y, double w, double h, const wxString& text, PdfAlign align)
     {
         pdf.SetXY(x0 + x, y0 + y);

@@ -25,6 +25,10 @@ extern const wxString CARD_FONTS_FOLDER;          // "data/fonts/"
 // replaced by DejaVu Sans; the result tells whether all three files were read.
 bool RegisterDataCardFonts(PdfDocument& pdf, const wxString& baseFolder = wxString());
 
+// Fonts of the cards: the regular family, its bold, and the extended family (always bold).
+enum class CardFont { Regular, Bold, Extended };
+void SetCardFont(PdfDocument& pdf, CardFont font, double points);
+
 // Card geometry, inches.
 constexpr double CARD_WIDTH = 4.0;
 constexpr double CARD_HEIGHT = 2.625;

@@ -51,23 +51,6 @@ constexpr double WEAPON_LINE_OFFSET = 0.096;
 constexpr double TRACK_COLUMN_X[] = {1.344, 1.782, 2.22, 2.658, 3.096, 3.534};
 constexpr double BACKGROUND_HEIGHT = 2.65;
 
-enum class CardFont { Regular, Bold, Extended };
-
-void SetCardFont(PdfDocument& pdf, CardFont font, double points)
-{
-    switch (font) {
-    case CardFont::Regular:
-        pdf.SetFont(CARD_FONT_FAMILY, "", points);
-        break;
-    case CardFont::Bold:
-        pdf.SetFont(CARD_FONT_FAMILY, "B", points);
-        break;
-    case CardFont::Extended:
-        pdf.SetFont(CARD_FONT_EXTENDED_FAMILY, "B", points);
-        break;
-    }
-}
-
 void Text(PdfDocument& pdf, double x, double y, double w, double h, const wxString& text, PdfAlign align)
 {
     pdf.SetXY(x, y);

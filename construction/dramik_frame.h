@@ -33,6 +33,7 @@
 #include "weapon_catalogue.h"
 #include "weapon_mod_list.h"
 
+struct BatchCallbacks;
 class wxBookCtrlEvent;
 class wxButton;
 class wxCheckBox;
@@ -115,6 +116,8 @@ public:
     void PrintModel();
     void BatchUpdate(const wxString& folder);
     void BatchExportPDFs();
+    // What both batch commands share: the question, the load and New.
+    BatchCallbacks MakeBatchCallbacks();
 
 private:
     bool Report(DataFile file, DataFileStatus status);

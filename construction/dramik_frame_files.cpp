@@ -132,7 +132,7 @@ void DRAMIKFrame::PrintModel()
 
 // ---------------------------------------------------------------- batch commands
 
-void DRAMIKFrame::BatchUpdate(const wxString& folder)
+BatchCallbacks DRAMIKFrame::MakeBatchCallbacks()
 {
     BatchCallbacks callbacks;
     callbacks.confirm = [this](const wxString& question) {
@@ -142,24 +142,22 @@ void DRAMIKFrame::BatchUpdate(const wxString& folder)
         BuildAffiliationList();
         return LoadModel(modelFolder, fileName, true);
     };
-    callbacks.saveModel = [this] { return SaveModel(true); };
     callbacks.newModel = [this] { NewModel(); };
+    return callbacks;
+}
+
+void DRAMIKFrame::BatchUpdate(const wxString& folder)
+{
+    BatchCallbacks callbacks = MakeBatchCallbacks();
+    callbacks.saveModel = [this] { return SaveModel(true); };
     RunBatch(BatchCommand::Update, editorState.GetBaseFolder(), folder, editorState.IsOfficialMode(),
              model.IsDirty(), callbacks);
 }
 
 void DRAMIKFrame::BatchExportPDFs()
 {
-    BatchCallbacks callbacks;
-    callbacks.confirm = [this](const wxString& question) {
-        return wxMessageBox(question, "Please confirm", wxYES_NO | wxICON_QUESTION, this) != wxNO;
-    };
-    callbacks.loadModel = [this](const wxString& modelFolder, const wxString& fileName) {
-        BuildAffiliationList();
-        return LoadModel(modelFolder, fileName, true);
-    };
+    BatchCallbacks callbacks = MakeBatchCallbacks();
     callbacks.exportPdf = [this] { return ExportPDF(true); };
-    callbacks.newModel = [this] { NewModel(); };
     RunBatch(BatchCommand::PdfExport, editorState.GetBaseFolder(), OFFICIAL_MODELS_FOLDER,
              editorState.IsOfficialMode(), model.IsDirty(), callbacks);
 }
