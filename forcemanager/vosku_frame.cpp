@@ -1,11 +1,11 @@
 #include "vosku_frame.h"
 
 #include <wx/filefn.h>
+#include <wx/log.h>
 
 #include "model_file_reader.h"
 #include "model_library.h"
 #include "temp_pdfs.h"
-
 
 DRAMIKFrame::DRAMIKFrame(wxWindow* parent, wxWindowID /*id*/)
 {
@@ -21,6 +21,8 @@ DRAMIKFrame::DRAMIKFrame(wxWindow* parent, wxWindowID /*id*/)
     weaponManager = std::make_unique<WeaponManager>();
     upgradeManager.SetCatalogues(saManager.get(), weaponManager.get());
     SetClientSize(800, 600);
+    // From here on the toolkit's own messages (a failed file open...) stay unseen.
+    wxLog::SetLogLevel(wxLOG_FatalError);
 
     Bind(wxEVT_CLOSE_WINDOW, &DRAMIKFrame::OnClose, this);
 
