@@ -1,7 +1,10 @@
 #include "platform_launch.h"
 
+#include <memory>
+
 #include <wx/filefn.h>
 #include <wx/filename.h>
+#include <wx/mimetype.h>
 #include <wx/utils.h>
 
 namespace {
@@ -9,6 +12,12 @@ namespace {
 LaunchHook& Hook()
 {
     static LaunchHook hook;
+    return hook;
+}
+
+PdfLookupHook& LookupHook()
+{
+    static PdfLookupHook hook;
     return hook;
 }
 
@@ -54,6 +63,25 @@ bool LaunchBrowser(const wxString& url)
     if (Hook())
         return Hook()(LaunchKind::Browser, url);
     return wxLaunchDefaultBrowser(url);
+}
+
+PdfLookupHook SetPdfLookupHook(PdfLookupHook hook)
+{
+    PdfLookupHook previous = std::move(LookupHook());
+    LookupHook() = std::move(hook);
+    return previous;
+}
+
+PdfViewerLookup LookUpPdfViewer(const wxString& path)
+{
+    if (LookupHook())
+        return LookupHook()(path);
+    if (Hook())
+        return PdfViewerLookup::Found;
+    std::unique_ptr<wxFileType> type(wxTheMimeTypesManager->GetFileTypeFromExtension("pdf"));
+    if (!type)
+        return PdfViewerLookup::NoFileType;
+    return type->GetOpenCommand(path).empty() ? PdfViewerLookup::NoOpenCommand : PdfViewerLookup::Found;
 }
 
 bool OpenPdfViewer(const wxString& path)

@@ -38,6 +38,33 @@ bool IsWebAddress(const wxString& url);
 // anything, for what IsWebAddress refuses, and when the launch fails.
 bool LaunchBrowser(const wxString& url);
 
+// What the system's MIME type table knows of PDF files: no file type for the
+// extension "pdf", a type without an open command, or an application for them.
+enum class PdfViewerLookup { Found, NoFileType, NoOpenCommand };
+
+// Stands in for the MIME lookup in tests.
+using PdfLookupHook = std::function<PdfViewerLookup(const wxString& path)>;
+
+// Installs a lookup hook (an empty one restores the real lookup); returns the previous one.
+PdfLookupHook SetPdfLookupHook(PdfLookupHook hook);
+
+// Installs a lookup hook for the life of a scope and restores the previous one after.
+class ScopedPdfLookupHook {
+public:
+    explicit ScopedPdfLookupHook(PdfLookupHook hook) : previous_(SetPdfLookupHook(std::move(hook))) {}
+    ~ScopedPdfLookupHook() { SetPdfLookupHook(std::move(previous_)); }
+    ScopedPdfLookupHook(const ScopedPdfLookupHook&) = delete;
+    ScopedPdfLookupHook& operator=(const ScopedPdfLookupHook&) = delete;
+
+private:
+    PdfLookupHook previous_;
+};
+
+// Asks the system which application would open path as a PDF. With a lookup
+// hook installed the hook answers; with only a launch hook installed the answer
+// is Found, so that no test depends on the machine's MIME table.
+PdfViewerLookup LookUpPdfViewer(const wxString& path);
+
 // Opens an existing ".pdf" file in the application registered for PDF files.
 // False, without launching anything, for any other path, and when the launch fails.
 bool OpenPdfViewer(const wxString& path);

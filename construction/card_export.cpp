@@ -88,7 +88,15 @@ PrintOutcome PrintDesignCard(DesignCardPrinter& printer, const ModelDesignView& 
                        wxOK | wxICON_ERROR);
         return PrintOutcome::WriteFailed;
     }
-    if (!OpenPdfViewer(path)) {
+    const PdfViewerLookup viewer = LookUpPdfViewer(path);
+    if (viewer == PdfViewerLookup::NoFileType) {
+        ShowMessageBox("DRAMIK unable to open print preview on this platform!\n\nTo print:\n1.  Export PDF file.\n2.  "
+                       "Open PDF file in reader.\n3.  Print file from reader.",
+                       ALERT_CAPTION, wxOK | wxICON_EXCLAMATION);
+        return PrintOutcome::ViewerFailed;
+    }
+    // A type without an open command means no reader, as does a failed launch.
+    if (viewer == PdfViewerLookup::NoOpenCommand || !OpenPdfViewer(path)) {
         ShowMessageBox("No PDF reader detected!\nPlease install PDF reader to be able to print PDF files.",
                        ALERT_CAPTION, wxOK | wxICON_EXCLAMATION);
         return PrintOutcome::ViewerFailed;

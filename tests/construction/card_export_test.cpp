@@ -153,6 +153,34 @@ TEST_F(ExportTest, PrintFailuresAreReported)
     EXPECT_EQ(boxes.Messages(), std::vector<wxString>{
                                     "No PDF reader detected!\nPlease install PDF reader to be able to print PDF files."});
 
+    // What the system's MIME table says decides the box; the card is written either way.
+    viewerWorks = true;
+    struct LookupCase {
+        PdfViewerLookup lookup;
+        const char* message;
+    };
+    const LookupCase lookups[] = {
+        {PdfViewerLookup::NoFileType,
+         "DRAMIK unable to open print preview on this platform!\n\nTo print:\n1.  Export PDF file.\n2.  Open PDF "
+         "file in reader.\n3.  Print file from reader."},
+        {PdfViewerLookup::NoOpenCommand,
+         "No PDF reader detected!\nPlease install PDF reader to be able to print PDF files."},
+    };
+    for (const LookupCase& c : lookups) {
+        SCOPED_TRACE(c.message);
+        ScopedPdfLookupHook lookup([&c](const wxString&) { return c.lookup; });
+        boxes.boxes.clear();
+        opened.clear();
+        wxRemoveFile(TempPDFPath(base.Path(), 0));
+        EXPECT_EQ(PrintDesignCard(printer, d.View()), PrintOutcome::ViewerFailed);
+        ASSERT_EQ(boxes.boxes.size(), 1u);
+        EXPECT_EQ(boxes.boxes[0].message, c.message);
+        EXPECT_EQ(boxes.boxes[0].caption, "DRAMIK Alert!");
+        EXPECT_EQ(boxes.boxes[0].style, wxOK | wxICON_EXCLAMATION);
+        EXPECT_TRUE(opened.empty());
+        EXPECT_TRUE(IsPdf("data/temp/temp0.pdf"));
+    }
+
     boxes.boxes.clear();
     for (int n = 0; n < TEMP_PDF_COUNT; ++n) {
         base.Write(wxString::Format("data/temp/temp%i.pdf", n), "busy");
