@@ -154,6 +154,17 @@ std::uint32_t DecodeFlagWord(std::int32_t word, int n)
     return flags;
 }
 
+std::string CrLfLines(const std::vector<wxString>& lines)
+{
+    std::string text;
+    for (const wxString& line : lines) {
+        const wxScopedCharBuffer utf8 = line.utf8_str();
+        text.append(utf8.data(), utf8.length());
+        text += "\r\n";
+    }
+    return text;
+}
+
 bool ReadWholeFile(const wxString& path, std::string& out)
 {
     out.clear();

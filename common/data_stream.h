@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include <wx/string.h>
 
@@ -63,6 +64,9 @@ void EncodeExtended(double value, unsigned char bytes[10]);
 // (negative, or 2^n and above) sets none. Bit k of the result is flag k.
 std::uint32_t DecodeFlagWord(std::int32_t word, int n);
 inline bool FlagSet(std::uint32_t flags, int k) { return (flags >> k) & 1u; }
+
+// The text of a log file: each line in UTF-8 followed by CR LF.
+std::string CrLfLines(const std::vector<wxString>& lines);
 
 // Reads a whole file into memory; false when it is missing or unreadable.
 bool ReadWholeFile(const wxString& path, std::string& out);

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include <wx/dir.h>
+#include <wx/filename.h>
+#include <wx/log.h>
+
 #include "data_stream.h"
 
 const wxString MODEL_FILE_EXTENSION = ".zmd";
@@ -10,6 +14,25 @@ bool IsModelFileName(const wxString& fileName)
 {
     const std::size_t n = MODEL_FILE_EXTENSION.length();
     return fileName.length() >= n && fileName.Right(n).CmpNoCase(MODEL_FILE_EXTENSION) == 0;
+}
+
+std::optional<std::vector<wxString>> ReadModelFolder(const wxString& folder)
+{
+    wxLogNull quiet;  // a folder the toolkit cannot open is no error worth its box
+    if (!wxDirExists(folder))
+        return std::nullopt;
+    wxDir dir(folder);
+    if (!dir.IsOpened())
+        return std::nullopt;
+    std::vector<wxString> names;
+    wxString name;
+    for (bool more = dir.GetFirst(&name, wxEmptyString, wxDIR_FILES); more; more = dir.GetNext(&name)) {
+        // Only regular files: a device or pipe of that name would block the read.
+        if (IsModelFileName(name) && wxFileName::FileExists(folder + "/" + name))
+            names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 wxString ModelNameFromFileName(const wxString& fileName)

@@ -8,6 +8,9 @@
 #include <functional>
 #include <vector>
 
+#include <optional>
+#include <vector>
+
 #include <wx/string.h>
 
 class DataReader;
@@ -18,6 +21,12 @@ extern const wxString MODEL_FILE_EXTENSION;   // ".zmd"
 
 // True for a file name ending in ".zmd", the letters in either case.
 bool IsModelFileName(const wxString& fileName);
+
+// The model files of a folder: visible regular files whose name ends in ".zmd"
+// in any case (no subfolders, devices or pipes), sorted by name, so both
+// programs see one reproducible order. Nothing when the folder is missing or
+// cannot be opened.
+std::optional<std::vector<wxString>> ReadModelFolder(const wxString& folder);
 // The model's name: the file name less its last four characters (the extension).
 wxString ModelNameFromFileName(const wxString& fileName);
 

@@ -17,17 +17,6 @@ const wxString INFO_CAPTION = "DRAMIK Info";
 const wxString OK_RESULT = "OK";
 const wxString FAIL_RESULT = "FAIL";
 
-std::string JoinLog(const std::vector<wxString>& lines)
-{
-    std::string text;
-    for (const wxString& line : lines) {
-        const wxScopedCharBuffer utf8 = line.utf8_str();
-        text.append(utf8.data(), utf8.length());
-        text += "\r\n";
-    }
-    return text;
-}
-
 }  // namespace
 
 wxString BatchQuestion(BatchCommand command, bool unsavedChanges)
@@ -102,7 +91,7 @@ BatchSummary RunBatch(BatchCommand command, const wxString& baseFolder, const wx
 
     EnsureFolder(baseFolder + LOGS_FOLDER);
     const wxString logPath = BatchLogPath(command, baseFolder);
-    summary.logWritten = WriteFileAtomically(logPath, JoinLog(summary.logLines));
+    summary.logWritten = WriteFileAtomically(logPath, CrLfLines(summary.logLines));
     if (callbacks.newModel)
         callbacks.newModel();
     if (!summary.logWritten)

@@ -1,8 +1,6 @@
 #include "file_names.h"
 
-#include <algorithm>
 
-#include <wx/dir.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/log.h>
@@ -31,22 +29,9 @@ wxString UnsafeFileNameMessage()
 
 std::optional<std::vector<wxString>> ListModelFolder(const wxString& folderPath)
 {
-    // The toolkit would log a box of its own for a folder it cannot open.
-    wxLogNull quiet;
-    if (!wxDirExists(folderPath))
-        return std::nullopt;
-    wxDir dir(folderPath);
-    if (!dir.IsOpened())
-        return std::nullopt;
-    std::vector<wxString> names;
-    wxString name;
-    for (bool more = dir.GetFirst(&name, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN); more; more = dir.GetNext(&name)) {
-        if (IsModelFileName(name))
-            names.push_back(name);
-    }
-    std::sort(names.begin(), names.end());
-    if (names.size() > static_cast<std::size_t>(MAX_LISTED_MODEL_FILES))
-        names.resize(static_cast<std::size_t>(MAX_LISTED_MODEL_FILES));
+    std::optional<std::vector<wxString>> names = ReadModelFolder(folderPath);
+    if (names && names->size() > static_cast<std::size_t>(MAX_LISTED_MODEL_FILES))
+        names->resize(static_cast<std::size_t>(MAX_LISTED_MODEL_FILES));
     return names;
 }
 

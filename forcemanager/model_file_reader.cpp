@@ -446,13 +446,7 @@ wxString ModelLoadLog::GetLine(int i) const
 
 std::string ModelLoadLog::Text() const
 {
-    std::string text;
-    for (const wxString& line : lines) {
-        const wxScopedCharBuffer utf8 = line.utf8_str();
-        text.append(utf8.data(), utf8.length());
-        text += "\r\n";
-    }
-    return text;
+    return CrLfLines(lines);
 }
 
 // ---------------------------------------------------------------- reader

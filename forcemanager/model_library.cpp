@@ -1,8 +1,6 @@
 #include "model_library.h"
 
-#include <algorithm>
 
-#include <wx/dir.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/log.h>
@@ -21,22 +19,7 @@ wxString LoadLogHeading()
 
 std::vector<wxString> ListModelFiles(const wxString& folder)
 {
-    std::vector<wxString> names;
-    if (!wxDirExists(folder))
-        return names;
-    wxLogNull quiet;  // an unreadable folder is no error worth a message
-    wxDir dir(folder);
-    if (!dir.IsOpened())
-        return names;
-    wxString name;
-    // Without wxDIR_HIDDEN and wxDIR_DIRS: no hidden files, no subfolders.
-    for (bool more = dir.GetFirst(&name, wxEmptyString, wxDIR_FILES); more; more = dir.GetNext(&name)) {
-        // Only regular files: a device or pipe of that name would block the read.
-        if (IsModelFileName(name) && wxFileName::FileExists(folder + "/" + name))
-            names.push_back(name);
-    }
-    std::sort(names.begin(), names.end());
-    return names;
+    return ReadModelFolder(folder).value_or(std::vector<wxString>());
 }
 
 void LoadModelFolder(const wxString& baseFolder, const wxString& subFolder, ModelFileReader& reader,
