@@ -14,17 +14,17 @@
 #include <benchmark/benchmark.h>
 #include <wx/init.h>
 
-#include "data_file.h"
-#include "faction_table.h"
-#include "model_file_fixture.h"
-#include "model_file_reader.h"
-#include "model_library.h"
-#include "model_list.h"
-#include "sa_catalogue.h"
-#include "sample_base.h"
+#include "catalogues/faction_table.h"
+#include "catalogues/sa_catalogue.h"
+#include "catalogues/vocabulary.h"
+#include "catalogues/weapon_catalogue.h"
+#include "fixtures/model_file_fixture.h"
+#include "io/data_file.h"
+#include "library/model_file_reader.h"
+#include "library/model_library.h"
+#include "library/model_list.h"
+#include "sample_base/sample_base.h"
 #include "temp_base_folder.h"
-#include "vocabulary.h"
-#include "weapon_catalogue.h"
 
 namespace {
 

@@ -1,3 +1,3 @@
-#include "dramik_app.h"
+#include "window/dramik_app.h"
 
 wxIMPLEMENT_APP(DRAMIKApp);

@@ -1,3 +1,3 @@
-#include "vosku_app.h"
+#include "window/vosku_app.h"
 
 wxIMPLEMENT_APP(DRAMIKApp);

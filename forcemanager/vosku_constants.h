@@ -3,7 +3,7 @@
 
 #include <wx/string.h>
 
-#include "vocabulary.h"
+#include "catalogues/vocabulary.h"
 
 extern const wxString APP_SHORT_NAME;
 extern const wxString APP_VERSION;

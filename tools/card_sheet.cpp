@@ -15,19 +15,19 @@
 #include <wx/filename.h>
 #include <wx/init.h>
 
-#include "app_kind.h"
-#include "data_card.h"
-#include "data_file.h"
-#include "model_builder.h"
-#include "model_record.h"
+#include "cards/data_card.h"
+#include "catalogues/sa_catalogue.h"
+#include "catalogues/upgrade_catalogue.h"
+#include "catalogues/vocabulary.h"
+#include "catalogues/weapon_catalogue.h"
+#include "fixtures/model_builder.h"
+#include "io/data_file.h"
+#include "lists/sa_entry_list.h"
+#include "model/model_record.h"
+#include "model/squad_member.h"
 #include "pdf/pdf_document.h"
-#include "sa_catalogue.h"
-#include "sa_entry_list.h"
-#include "sample_base.h"
-#include "squad_member.h"
-#include "upgrade_catalogue.h"
-#include "vocabulary.h"
-#include "weapon_catalogue.h"
+#include "sample_base/sample_base.h"
+#include "ui/app_kind.h"
 
 namespace {
 

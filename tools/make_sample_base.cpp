@@ -4,7 +4,7 @@
 
 #include <wx/init.h>
 
-#include "sample_base.h"
+#include "sample_base/sample_base.h"
 
 int main(int argc, char** argv)
 {

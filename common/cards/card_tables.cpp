@@ -1,6 +1,6 @@
-#include "card_tables.h"
+#include "cards/card_tables.h"
 
-#include "vocabulary.h"
+#include "catalogues/vocabulary.h"
 
 // clang-format off
 const std::int32_t AIRCRAFT_DC_TABLE[8][8] = {

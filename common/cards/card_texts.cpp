@@ -1,13 +1,13 @@
-#include "card_texts.h"
+#include "cards/card_texts.h"
 
-#include "model_record.h"
-#include "number_text.h"
-#include "sa_catalogue.h"
-#include "sa_entry_list.h"
-#include "squad_member.h"
-#include "upgrade_catalogue.h"
-#include "vocabulary.h"
-#include "weapon_catalogue.h"
+#include "catalogues/sa_catalogue.h"
+#include "catalogues/upgrade_catalogue.h"
+#include "catalogues/vocabulary.h"
+#include "catalogues/weapon_catalogue.h"
+#include "io/number_text.h"
+#include "lists/sa_entry_list.h"
+#include "model/model_record.h"
+#include "model/squad_member.h"
 
 namespace {
 

@@ -1,18 +1,18 @@
-#include "data_card.h"
+#include "cards/data_card.h"
 
 #include <algorithm>
 #include <cstdint>
 
-#include "card_tables.h"
-#include "damage_track.h"
-#include "model_record.h"
-#include "number_text.h"
+#include "cards/card_tables.h"
+#include "catalogues/upgrade_catalogue.h"
+#include "catalogues/vocabulary.h"
+#include "catalogues/weapon_catalogue.h"
+#include "io/number_text.h"
+#include "lists/sa_entry_list.h"
+#include "model/damage_track.h"
+#include "model/model_record.h"
+#include "model/squad_member.h"
 #include "pdf/pdf_document.h"
-#include "sa_entry_list.h"
-#include "squad_member.h"
-#include "upgrade_catalogue.h"
-#include "vocabulary.h"
-#include "weapon_catalogue.h"
 
 const wxString CARD_FONT_FAMILY = "Square 721 BT";
 const wxString CARD_FONT_BOLD_FAMILY = "Square 721 Bold BT";

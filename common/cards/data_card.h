@@ -10,7 +10,7 @@
 
 #include <wx/string.h>
 
-#include "card_texts.h"
+#include "cards/card_texts.h"
 
 class PdfDocument;
 

@@ -1,4 +1,4 @@
-#include "faction_table.h"
+#include "catalogues/faction_table.h"
 
 #include <algorithm>
 #include <memory>

@@ -8,8 +8,8 @@
 
 #include <wx/string.h>
 
-#include "app_kind.h"
-#include "data_file.h"
+#include "io/data_file.h"
+#include "ui/app_kind.h"
 
 class FactionTable {
 public:

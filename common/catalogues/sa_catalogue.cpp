@@ -1,9 +1,9 @@
-#include "sa_catalogue.h"
+#include "catalogues/sa_catalogue.h"
 
 #include <algorithm>
 
-#include "number_text.h"
-#include "text_order.h"
+#include "io/number_text.h"
+#include "io/text_order.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 #include <wx/string.h>
 
-#include "data_file.h"
+#include "io/data_file.h"
 
 class SARecord {
 public:

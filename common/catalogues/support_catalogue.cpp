@@ -1,4 +1,4 @@
-#include "support_catalogue.h"
+#include "catalogues/support_catalogue.h"
 
 #include <algorithm>
 #include <limits>
@@ -6,8 +6,8 @@
 #include <wx/intl.h>
 #include <wx/msgdlg.h>
 
-#include "data_stream.h"
-#include "message_box.h"
+#include "io/data_stream.h"
+#include "ui/message_box.h"
 
 void SupportRecord::Set(int id_, const wxString& name_, bool listed_, const wxString& range_,
                         const wxString& extraText_, const wxString& tpr_, const wxString& rav_, int tv_,

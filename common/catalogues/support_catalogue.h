@@ -7,7 +7,7 @@
 
 #include <wx/string.h>
 
-#include "data_file.h"
+#include "io/data_file.h"
 
 constexpr std::int32_t SUPPORT_FILE_VERSION = 6;
 constexpr int SUPPORT_FLAG_COUNT = 5;

@@ -1,17 +1,17 @@
-#include "upgrade_catalogue.h"
+#include "catalogues/upgrade_catalogue.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
 
-#include "data_stream.h"
-#include "model_record.h"
-#include "number_text.h"
-#include "text_order.h"
-#include "sa_catalogue.h"
-#include "vocabulary.h"
-#include "weapon_catalogue.h"
+#include "catalogues/sa_catalogue.h"
+#include "catalogues/vocabulary.h"
+#include "catalogues/weapon_catalogue.h"
+#include "io/data_stream.h"
+#include "io/number_text.h"
+#include "io/text_order.h"
+#include "model/model_record.h"
 
 namespace {
 

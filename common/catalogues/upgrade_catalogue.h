@@ -8,7 +8,7 @@
 
 #include <wx/string.h>
 
-#include "data_file.h"
+#include "io/data_file.h"
 
 class Model;
 class SAManager;

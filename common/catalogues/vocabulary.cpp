@@ -1,4 +1,4 @@
-#include "vocabulary.h"
+#include "catalogues/vocabulary.h"
 
 const wxString TASK_NAMES[6] = {"", "Attack", "Fire Support", "Recon", "Transport", "Utility"};
 const wxString MODEL_TYPE_NAMES[5] = {"", "Aircraft", "ZEK", "Infantry", "Vehicle"};

@@ -1,8 +1,8 @@
-#include "weapon_catalogue.h"
+#include "catalogues/weapon_catalogue.h"
 
 #include <algorithm>
 
-#include "number_text.h"
+#include "io/number_text.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 
 #include <wx/string.h>
 
-#include "app_kind.h"
-#include "data_file.h"
+#include "io/data_file.h"
+#include "ui/app_kind.h"
 
 // One weapon. Its id is its position in weapons.dat and never changes.
 class WeaponRecord {

@@ -1,8 +1,8 @@
-#include "weapon_names.h"
+#include "catalogues/weapon_names.h"
 
-#include "model_file_format.h"
-#include "vocabulary.h"
-#include "weapon_catalogue.h"
+#include "catalogues/vocabulary.h"
+#include "catalogues/weapon_catalogue.h"
+#include "model/model_file_format.h"
 
 wxString GetLegacyWeaponName(const WeaponManager& weapons, const wxString& storedName)
 {

@@ -1,4 +1,4 @@
-#include "weapon_sa_catalogue.h"
+#include "catalogues/weapon_sa_catalogue.h"
 
 void WeaponSARecord::Set(const wxString& name_, bool printDescription_, const wxString& descriptionText_,
                          const wxString& descriptionCode_)

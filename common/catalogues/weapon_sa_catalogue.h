@@ -7,7 +7,7 @@
 
 #include <wx/string.h>
 
-#include "data_file.h"
+#include "io/data_file.h"
 
 constexpr std::int32_t WEAPON_SA_FILE_VERSION = 2;
 

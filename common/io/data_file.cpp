@@ -1,9 +1,9 @@
-#include "data_file.h"
+#include "io/data_file.h"
 
 #include <wx/intl.h>
 #include <wx/msgdlg.h>
 
-#include "message_box.h"
+#include "ui/message_box.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 
 #include <wx/string.h>
 
-#include "app_kind.h"
-#include "data_stream.h"
+#include "io/data_stream.h"
+#include "ui/app_kind.h"
 
 enum class DataFileStatus {
     Ok,

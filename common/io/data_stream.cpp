@@ -1,4 +1,4 @@
-#include "data_stream.h"
+#include "io/data_stream.h"
 
 #include <cerrno>
 #include <cmath>

@@ -1,11 +1,11 @@
-#include "temp_pdfs.h"
+#include "io/temp_pdfs.h"
 
 #include <wx/dir.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/log.h>
 
-#include "data_stream.h"
+#include "io/data_stream.h"
 
 wxString TempPDFPath(const wxString& baseFolder, int i)
 {

@@ -1,4 +1,4 @@
-#include "text_order.h"
+#include "io/text_order.h"
 
 #include <cstdint>
 

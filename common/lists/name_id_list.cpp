@@ -1,8 +1,8 @@
-#include "name_id_list.h"
+#include "lists/name_id_list.h"
 
 #include <string>
 
-#include "text_order.h"
+#include "io/text_order.h"
 
 void NameIdEntry::Set(const wxString& newName, std::int32_t newId, bool newFlag)
 {

@@ -1,6 +1,6 @@
-#include "sa_entry_list.h"
+#include "lists/sa_entry_list.h"
 
-#include "number_text.h"
+#include "io/number_text.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "damage_track.h"
+#include "model/damage_track.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "model_file_format.h"
+#include "model/model_file_format.h"
 
 #include <algorithm>
 
@@ -6,7 +6,7 @@
 #include <wx/filename.h>
 #include <wx/log.h>
 
-#include "data_stream.h"
+#include "io/data_stream.h"
 
 const wxString MODEL_FILE_EXTENSION = ".zmd";
 

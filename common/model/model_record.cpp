@@ -1,10 +1,10 @@
-#include "model_record.h"
+#include "model/model_record.h"
 
 #include <algorithm>
 #include <limits>
 #include <utility>
 
-#include "vocabulary.h"
+#include "catalogues/vocabulary.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "squad_member.h"
+#include "model/squad_member.h"
 
 #include <wx/defs.h>
 #include <wx/intl.h>
 
-#include "message_box.h"
+#include "ui/message_box.h"
 
 namespace {
 

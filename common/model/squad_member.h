@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "model_record.h"
+#include "model/model_record.h"
 
 class SquadMember {
 public:

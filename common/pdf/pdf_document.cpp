@@ -6,7 +6,7 @@
 #include <cairo-pdf.h>
 #include <cairo.h>
 
-#include "data_stream.h"
+#include "io/data_stream.h"
 #include "pdf/pdf_image.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <wx/log.h>
 #include <wx/mstream.h>
 
-#include "data_stream.h"
+#include "io/data_stream.h"
 
 namespace {
 

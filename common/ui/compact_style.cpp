@@ -1,4 +1,4 @@
-#include "compact_style.h"
+#include "ui/compact_style.h"
 
 #include <wx/window.h>
 

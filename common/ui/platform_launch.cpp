@@ -1,4 +1,4 @@
-#include "platform_launch.h"
+#include "ui/platform_launch.h"
 
 #include <memory>
 

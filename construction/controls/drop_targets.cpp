@@ -1,4 +1,4 @@
-#include "drop_targets.h"
+#include "controls/drop_targets.h"
 
 #include <wx/dataobj.h>
 #include <wx/listctrl.h>

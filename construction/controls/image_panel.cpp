@@ -1,4 +1,4 @@
-#include "image_panel.h"
+#include "controls/image_panel.h"
 
 #include <wx/dcclient.h>
 

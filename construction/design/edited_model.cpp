@@ -1,10 +1,10 @@
-#include "edited_model.h"
+#include "design/edited_model.h"
 
 #include <cstdint>
 #include <limits>
 
-#include "number_text.h"
-#include "vocabulary.h"
+#include "catalogues/vocabulary.h"
+#include "io/number_text.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "editor_state.h"
+#include "design/editor_state.h"
 
 EditorState::EditorState()
 {

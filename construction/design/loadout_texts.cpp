@@ -1,13 +1,13 @@
-#include "loadout_texts.h"
+#include "design/loadout_texts.h"
 
-#include "card_texts.h"
-#include "edited_model.h"
-#include "fitted_weapons.h"
-#include "number_text.h"
-#include "sa_catalogue.h"
-#include "sa_entry_list.h"
-#include "weapon_catalogue.h"
-#include "weapon_mod_list.h"
+#include "cards/card_texts.h"
+#include "catalogues/sa_catalogue.h"
+#include "catalogues/weapon_catalogue.h"
+#include "design/edited_model.h"
+#include "fitting/fitted_weapons.h"
+#include "fitting/weapon_mod_list.h"
+#include "io/number_text.h"
+#include "lists/sa_entry_list.h"
 
 wxString GetWeaponTVText(const WeaponManager& weapons, const SAManager& sas, const wxString& weaponName,
                          const wxString& sa1, const wxString& sa2, int count, int damageTrack)

@@ -1,8 +1,8 @@
-#include "model_header.h"
+#include "design/model_header.h"
 
 #include <iterator>
 
-#include "vocabulary.h"
+#include "catalogues/vocabulary.h"
 
 const wxString USER_NAME_PREFIX = "[U] ";
 

@@ -1,11 +1,11 @@
-#include "model_rules.h"
+#include "design/model_rules.h"
 
 #include <algorithm>
 
-#include "edited_model.h"
-#include "editor_state.h"
-#include "vocabulary.h"
-#include "weapon_catalogue.h"
+#include "catalogues/vocabulary.h"
+#include "catalogues/weapon_catalogue.h"
+#include "design/edited_model.h"
+#include "design/editor_state.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
-#include "model_stats.h"
+#include "design/model_stats.h"
 
 #include <algorithm>
 
-#include "edited_model.h"
-#include "editor_state.h"
-#include "number_text.h"
-#include "sa_catalogue.h"
-#include "sa_entry_list.h"
-#include "vocabulary.h"
-#include "weapon_catalogue.h"
+#include "catalogues/sa_catalogue.h"
+#include "catalogues/vocabulary.h"
+#include "catalogues/weapon_catalogue.h"
+#include "design/edited_model.h"
+#include "design/editor_state.h"
+#include "io/number_text.h"
+#include "lists/sa_entry_list.h"
 
 namespace {
 

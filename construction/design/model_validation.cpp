@@ -1,14 +1,14 @@
-#include "model_validation.h"
+#include "design/model_validation.h"
 
 #include <algorithm>
 
 #include <wx/msgdlg.h>
 
-#include "edited_model.h"
-#include "fitted_weapons.h"
-#include "message_box.h"
-#include "sa_catalogue.h"
-#include "vocabulary.h"
+#include "catalogues/sa_catalogue.h"
+#include "catalogues/vocabulary.h"
+#include "design/edited_model.h"
+#include "fitting/fitted_weapons.h"
+#include "ui/message_box.h"
 
 namespace {
 constexpr int TRANSPORT_TASK = 4;

@@ -4,7 +4,7 @@
 
 #include <wx/string.h>
 
-#include "model_design_view.h"
+#include "files/model_design_view.h"
 
 // The message of the first rule the model breaks; "" when every rule holds.
 wxString FindValidationFailure(const ModelDesignView& view);

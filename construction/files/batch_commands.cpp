@@ -1,15 +1,15 @@
-#include "batch_commands.h"
+#include "files/batch_commands.h"
 
 #include <string>
 
 #include <wx/msgdlg.h>
 
-#include "data_stream.h"
 #include "dramik_constants.h"
-#include "file_names.h"
-#include "message_box.h"
-#include "model_file_format.h"
-#include "number_text.h"
+#include "files/model_file_names.h"
+#include "io/data_stream.h"
+#include "io/number_text.h"
+#include "model/model_file_format.h"
+#include "ui/message_box.h"
 
 namespace {
 

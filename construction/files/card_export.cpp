@@ -1,19 +1,19 @@
-#include "card_export.h"
+#include "files/card_export.h"
 
 #include <wx/filefn.h>
 #include <wx/msgdlg.h>
 
-#include "data_stream.h"
-#include "design_card.h"
+#include "design/edited_model.h"
+#include "design/editor_state.h"
+#include "design/model_validation.h"
 #include "dramik_constants.h"
-#include "edited_model.h"
-#include "editor_state.h"
-#include "file_names.h"
-#include "message_box.h"
-#include "model_validation.h"
-#include "number_text.h"
-#include "platform_launch.h"
-#include "temp_pdfs.h"
+#include "files/design_card.h"
+#include "files/model_file_names.h"
+#include "io/data_stream.h"
+#include "io/number_text.h"
+#include "io/temp_pdfs.h"
+#include "ui/message_box.h"
+#include "ui/platform_launch.h"
 
 namespace {
 const wxString ALERT_CAPTION = "DRAMIK Alert!";

@@ -4,8 +4,8 @@
 
 #include <wx/string.h>
 
-#include "model_design_view.h"
-#include "model_file_writer.h"  // OverwriteQuestion
+#include "files/model_design_view.h"
+#include "files/model_file_writer.h"  // OverwriteQuestion
 
 class DesignCardPrinter;
 

@@ -1,24 +1,24 @@
-#include "design_card.h"
+#include "files/design_card.h"
 
 #include <algorithm>
 #include <iterator>
 
-#include "card_tables.h"
-#include "card_texts.h"
-#include "damage_track.h"
-#include "data_card.h"
+#include "cards/card_tables.h"
+#include "cards/card_texts.h"
+#include "cards/data_card.h"
+#include "catalogues/sa_catalogue.h"
+#include "catalogues/vocabulary.h"
+#include "catalogues/weapon_catalogue.h"
+#include "design/edited_model.h"
+#include "design/editor_state.h"
 #include "dramik_constants.h"
-#include "edited_model.h"
-#include "editor_state.h"
-#include "fitted_weapons.h"
-#include "model_file_format.h"
-#include "number_text.h"
+#include "fitting/fitted_weapons.h"
+#include "fitting/weapon_mod_list.h"
+#include "io/number_text.h"
+#include "lists/sa_entry_list.h"
+#include "model/damage_track.h"
+#include "model/model_file_format.h"
 #include "pdf/pdf_document.h"
-#include "sa_catalogue.h"
-#include "sa_entry_list.h"
-#include "vocabulary.h"
-#include "weapon_catalogue.h"
-#include "weapon_mod_list.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include <wx/string.h>
 
-#include "model_design_view.h"
+#include "files/model_design_view.h"
 
 class PdfDocument;
 class SAEntryList;

@@ -1,13 +1,13 @@
-#include "file_names.h"
+#include "files/model_file_names.h"
 
 
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/log.h>
 
-#include "data_stream.h"
 #include "dramik_constants.h"
-#include "model_file_format.h"
+#include "io/data_stream.h"
+#include "model/model_file_format.h"
 
 bool IsSafeFileName(const wxString& name)
 {

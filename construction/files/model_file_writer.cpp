@@ -1,4 +1,4 @@
-#include "model_file_writer.h"
+#include "files/model_file_writer.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -7,18 +7,18 @@
 #include <wx/filefn.h>
 #include <wx/msgdlg.h>
 
-#include "data_stream.h"
+#include "catalogues/sa_catalogue.h"
+#include "catalogues/weapon_catalogue.h"
+#include "design/edited_model.h"
+#include "design/editor_state.h"
 #include "dramik_constants.h"
-#include "edited_model.h"
-#include "editor_state.h"
-#include "file_names.h"
-#include "fitted_weapons.h"
-#include "message_box.h"
-#include "model_file_format.h"
-#include "sa_catalogue.h"
-#include "sa_entry_list.h"
-#include "weapon_catalogue.h"
-#include "weapon_mod_list.h"
+#include "files/model_file_names.h"
+#include "fitting/fitted_weapons.h"
+#include "fitting/weapon_mod_list.h"
+#include "io/data_stream.h"
+#include "lists/sa_entry_list.h"
+#include "model/model_file_format.h"
+#include "ui/message_box.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include <wx/string.h>
 
-#include "model_design_view.h"
+#include "files/model_design_view.h"
 
 // The largest weapons.dat id among the fitted weapons, from 0 (a name the
 // catalogue does not hold never raises it).

@@ -1,4 +1,4 @@
-#include "official_mode.h"
+#include "files/official_mode.h"
 
 #include <wx/filefn.h>
 #include <wx/textfile.h>

@@ -1,13 +1,13 @@
-#include "stored_model.h"
+#include "files/stored_model.h"
 
 #include <wx/msgdlg.h>
 
-#include "data_stream.h"
-#include "faction_table.h"
-#include "model_header.h"
-#include "vocabulary.h"
-#include "weapon_catalogue.h"
-#include "weapon_names.h"
+#include "catalogues/faction_table.h"
+#include "catalogues/vocabulary.h"
+#include "catalogues/weapon_catalogue.h"
+#include "catalogues/weapon_names.h"
+#include "design/model_header.h"
+#include "io/data_stream.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 
 #include <wx/string.h>
 
-#include "model_file_format.h"
+#include "model/model_file_format.h"
 
 class FactionTable;
 class WeaponManager;

@@ -1,12 +1,12 @@
-#include "fitted_weapons.h"
+#include "fitting/fitted_weapons.h"
 
 #include <algorithm>
 
-#include "card_texts.h"
-#include "number_text.h"
-#include "sa_entry_list.h"
-#include "weapon_catalogue.h"
-#include "weapon_mod_list.h"
+#include "cards/card_texts.h"
+#include "catalogues/weapon_catalogue.h"
+#include "fitting/weapon_mod_list.h"
+#include "io/number_text.h"
+#include "lists/sa_entry_list.h"
 
 void WeaponLocations::Clear()
 {

@@ -14,7 +14,7 @@
 
 #include <wx/string.h>
 
-#include "model_record.h"  // WeaponLocation
+#include "model/model_record.h"  // WeaponLocation
 
 class SAEntryList;
 class WeaponManager;

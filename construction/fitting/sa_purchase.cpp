@@ -1,13 +1,13 @@
-#include "sa_purchase.h"
+#include "fitting/sa_purchase.h"
 
 #include <algorithm>
 
-#include "edited_model.h"
-#include "editor_state.h"
-#include "sa_catalogue.h"
-#include "sa_entry_list.h"
-#include "weapon_catalogue.h"
-#include "weapon_mod_list.h"
+#include "catalogues/sa_catalogue.h"
+#include "catalogues/weapon_catalogue.h"
+#include "design/edited_model.h"
+#include "design/editor_state.h"
+#include "fitting/weapon_mod_list.h"
+#include "lists/sa_entry_list.h"
 
 namespace {
 

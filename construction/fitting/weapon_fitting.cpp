@@ -1,13 +1,13 @@
-#include "weapon_fitting.h"
+#include "fitting/weapon_fitting.h"
 
-#include "edited_model.h"
-#include "editor_state.h"
-#include "fitted_weapons.h"
-#include "sa_catalogue.h"
-#include "sa_entry_list.h"
-#include "vocabulary.h"
-#include "weapon_catalogue.h"
-#include "weapon_mod_list.h"
+#include "catalogues/sa_catalogue.h"
+#include "catalogues/vocabulary.h"
+#include "catalogues/weapon_catalogue.h"
+#include "design/edited_model.h"
+#include "design/editor_state.h"
+#include "fitting/fitted_weapons.h"
+#include "fitting/weapon_mod_list.h"
+#include "lists/sa_entry_list.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 
 #include <wx/string.h>
 
-#include "model_record.h"  // WeaponLocation
+#include "model/model_record.h"  // WeaponLocation
 
 class EditedModel;
 class EditorState;

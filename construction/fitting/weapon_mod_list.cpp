@@ -1,4 +1,4 @@
-#include "weapon_mod_list.h"
+#include "fitting/weapon_mod_list.h"
 
 void WeaponModList::Add(const wxString& weaponName, std::int32_t rav1Bonus, std::int32_t rav2Bonus,
                         std::int32_t cost, std::int32_t saId)

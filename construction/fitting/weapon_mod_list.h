@@ -11,7 +11,7 @@
 
 #include <wx/string.h>
 
-#include "model_record.h"  // WeaponModEntry, shared with the force manager's models
+#include "model/model_record.h"  // WeaponModEntry, shared with the force manager's models
 
 class WeaponModList {
 public:

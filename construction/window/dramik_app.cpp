@@ -1,7 +1,7 @@
-#include "dramik_app.h"
+#include "window/dramik_app.h"
 
-#include "dramik_frame.h"
-#include "main_window_start.h"
+#include "ui/main_window_start.h"
+#include "window/dramik_frame.h"
 
 bool DRAMIKApp::OnInit()
 {

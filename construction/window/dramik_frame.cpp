@@ -1,4 +1,4 @@
-#include "dramik_frame.h"
+#include "window/dramik_frame.h"
 
 #include <wx/bitmap.h>
 #include <wx/filefn.h>
@@ -9,9 +9,9 @@
 #include <wx/log.h>
 #include <wx/slider.h>
 
-#include "compact_style.h"
-#include "drop_targets.h"
-#include "temp_pdfs.h"
+#include "controls/drop_targets.h"
+#include "io/temp_pdfs.h"
+#include "ui/compact_style.h"
 
 // Identifiers are allocated once, before the first window exists; they are used
 // only to create the controls and to bind their events.

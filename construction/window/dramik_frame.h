@@ -22,16 +22,16 @@
 
 #include <wx/frame.h>
 
-#include "data_file.h"
-#include "dramik_window_ids.h"
-#include "edited_model.h"
-#include "editor_state.h"
-#include "faction_table.h"
-#include "name_id_list.h"
-#include "sa_catalogue.h"
-#include "sa_entry_list.h"
-#include "weapon_catalogue.h"
-#include "weapon_mod_list.h"
+#include "catalogues/faction_table.h"
+#include "catalogues/sa_catalogue.h"
+#include "catalogues/weapon_catalogue.h"
+#include "design/edited_model.h"
+#include "design/editor_state.h"
+#include "fitting/weapon_mod_list.h"
+#include "io/data_file.h"
+#include "lists/name_id_list.h"
+#include "lists/sa_entry_list.h"
+#include "window/dramik_window_ids.h"
 
 struct BatchCallbacks;
 class wxBookCtrlEvent;

@@ -6,9 +6,9 @@
 #include <wx/textctrl.h>
 
 #include "dramik_constants.h"
-#include "dramik_frame.h"
-#include "message_box.h"
-#include "platform_launch.h"
+#include "ui/message_box.h"
+#include "ui/platform_launch.h"
+#include "window/dramik_frame.h"
 
 void DRAMIKFrame::OnAbout(wxCommandEvent& /*event*/)
 {

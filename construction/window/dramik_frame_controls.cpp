@@ -13,7 +13,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "dramik_frame.h"
+#include "window/dramik_frame.h"
 
 namespace {
 

@@ -10,12 +10,12 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "dramik_frame.h"
-#include "fitted_weapons.h"
-#include "loadout_texts.h"
-#include "model_header.h"
-#include "model_rules.h"
-#include "model_stats.h"
+#include "design/loadout_texts.h"
+#include "design/model_header.h"
+#include "design/model_rules.h"
+#include "design/model_stats.h"
+#include "fitting/fitted_weapons.h"
+#include "window/dramik_frame.h"
 
 namespace {
 

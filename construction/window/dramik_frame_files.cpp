@@ -8,17 +8,17 @@
 #include <wx/msgdlg.h>
 #include <wx/textctrl.h>
 
-#include "batch_commands.h"
-#include "card_export.h"
-#include "design_card.h"
 #include "dramik_constants.h"
-#include "dramik_frame.h"
-#include "file_names.h"
-#include "fitted_weapons.h"
-#include "message_box.h"
-#include "model_design_view.h"
-#include "model_file_format.h"
-#include "model_file_writer.h"
+#include "files/batch_commands.h"
+#include "files/card_export.h"
+#include "files/design_card.h"
+#include "files/model_design_view.h"
+#include "files/model_file_names.h"
+#include "files/model_file_writer.h"
+#include "fitting/fitted_weapons.h"
+#include "model/model_file_format.h"
+#include "ui/message_box.h"
+#include "window/dramik_frame.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <wx/grid.h>
 #include <wx/listctrl.h>
 
-#include "dramik_frame.h"
-#include "model_rules.h"
+#include "design/model_rules.h"
+#include "window/dramik_frame.h"
 
 // Header fields.
 

@@ -15,10 +15,10 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "dramik_frame.h"
-#include "model_header.h"
-#include "model_rules.h"
-#include "vocabulary.h"
+#include "catalogues/vocabulary.h"
+#include "design/model_header.h"
+#include "design/model_rules.h"
+#include "window/dramik_frame.h"
 
 namespace {
 

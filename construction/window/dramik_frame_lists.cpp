@@ -8,9 +8,9 @@
 #include <wx/log.h>
 #include <wx/textctrl.h>
 
+#include "controls/image_panel.h"
 #include "dramik_constants.h"
-#include "dramik_frame.h"
-#include "image_panel.h"
+#include "window/dramik_frame.h"
 
 namespace {
 

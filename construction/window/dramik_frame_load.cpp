@@ -13,11 +13,11 @@
 #include <wx/slider.h>
 #include <wx/textctrl.h>
 
-#include "data_stream.h"
-#include "dramik_frame.h"
-#include "message_box.h"
-#include "model_file_format.h"
-#include "stored_model.h"
+#include "files/stored_model.h"
+#include "io/data_stream.h"
+#include "model/model_file_format.h"
+#include "ui/message_box.h"
+#include "window/dramik_frame.h"
 
 namespace {
 

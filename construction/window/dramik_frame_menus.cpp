@@ -5,7 +5,7 @@
 #include <wx/menu.h>
 #include <wx/notebook.h>
 
-#include "dramik_frame.h"
+#include "window/dramik_frame.h"
 
 void DRAMIKFrame::CreateMenus()
 {

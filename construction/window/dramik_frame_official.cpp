@@ -3,8 +3,8 @@
 #include <wx/notebook.h>
 #include <wx/panel.h>
 
-#include "dramik_frame.h"
-#include "official_mode.h"
+#include "files/official_mode.h"
+#include "window/dramik_frame.h"
 
 void DRAMIKFrame::CheckOfficialMode()
 {

@@ -9,8 +9,8 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "dramik_frame.h"
-#include "image_panel.h"
+#include "controls/image_panel.h"
+#include "window/dramik_frame.h"
 
 namespace {
 

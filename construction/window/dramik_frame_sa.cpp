@@ -9,8 +9,8 @@
 #include <wx/listbox.h>
 #include <wx/textctrl.h>
 
-#include "dramik_frame.h"
-#include "sa_purchase.h"
+#include "fitting/sa_purchase.h"
+#include "window/dramik_frame.h"
 
 namespace {
 

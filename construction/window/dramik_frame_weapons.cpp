@@ -10,12 +10,12 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "dramik_frame.h"
-#include "drop_targets.h"
-#include "fitted_weapons.h"
-#include "message_box.h"
-#include "model_header.h"
-#include "weapon_fitting.h"
+#include "controls/drop_targets.h"
+#include "design/model_header.h"
+#include "fitting/fitted_weapons.h"
+#include "fitting/weapon_fitting.h"
+#include "ui/message_box.h"
+#include "window/dramik_frame.h"
 
 namespace {
 

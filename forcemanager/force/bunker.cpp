@@ -1,4 +1,4 @@
-#include "bunker.h"
+#include "force/bunker.h"
 
 Bunker::Bunker(int position) : number(position + 1)
 {

@@ -1,7 +1,7 @@
-#include "c3_tally.h"
+#include "force/c3_tally.h"
 
-#include "number_text.h"
-#include "number_texts.h"
+#include "force/number_texts.h"
+#include "io/number_text.h"
 
 void C3Tally::ResetParts()
 {

@@ -1,10 +1,10 @@
-#include "force_budget.h"
+#include "force/force_budget.h"
 
 #include <algorithm>
 #include <limits>
 
-#include "number_text.h"
-#include "number_texts.h"
+#include "force/number_texts.h"
+#include "io/number_text.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "number_texts.h"
+#include "force/number_texts.h"
 
 #include <limits>
 

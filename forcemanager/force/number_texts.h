@@ -8,7 +8,7 @@
 #include <wx/string.h>
 
 // AddThousandsSeparators lives with the card texts, which print the same figures.
-#include "card_texts.h"
+#include "cards/card_texts.h"
 
 // n as "%i" with "," as thousands separator (at most two of them).
 wxString FormatNumber(int n);

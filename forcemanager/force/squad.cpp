@@ -1,8 +1,8 @@
-#include "squad.h"
+#include "force/squad.h"
 
 #include <utility>
 
-#include "vocabulary.h"
+#include "catalogues/vocabulary.h"
 
 namespace {
 

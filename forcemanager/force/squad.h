@@ -15,8 +15,8 @@
 
 #include <wx/string.h>
 
-#include "model_record.h"
-#include "squad_member.h"
+#include "model/model_record.h"
+#include "model/squad_member.h"
 
 class Squad {
 public:

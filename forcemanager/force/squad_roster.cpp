@@ -1,4 +1,4 @@
-#include "squad_roster.h"
+#include "force/squad_roster.h"
 
 #include <utility>
 

@@ -17,8 +17,8 @@
 
 #include <wx/string.h>
 
-#include "model_record.h"
-#include "squad.h"
+#include "force/squad.h"
+#include "model/model_record.h"
 
 class SquadRoster {
 public:

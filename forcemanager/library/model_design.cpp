@@ -1,12 +1,12 @@
-#include "model_design.h"
+#include "library/model_design.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <utility>
 
-#include "sa_catalogue.h"
-#include "vocabulary.h"
+#include "catalogues/sa_catalogue.h"
+#include "catalogues/vocabulary.h"
 
 namespace {
 

@@ -1,17 +1,17 @@
-#include "model_file_reader.h"
+#include "library/model_file_reader.h"
 
 #include <cstdint>
 #include <utility>
 
-#include "data_stream.h"
-#include "model_design.h"
-#include "model_file_format.h"
-#include "model_list.h"
-#include "sa_catalogue.h"
-#include "title_case.h"
-#include "vocabulary.h"
-#include "weapon_catalogue.h"
-#include "weapon_names.h"
+#include "catalogues/sa_catalogue.h"
+#include "catalogues/vocabulary.h"
+#include "catalogues/weapon_catalogue.h"
+#include "catalogues/weapon_names.h"
+#include "io/data_stream.h"
+#include "library/model_design.h"
+#include "library/model_list.h"
+#include "library/title_case.h"
+#include "model/model_file_format.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 
 #include <wx/string.h>
 
-#include "model_record.h"
+#include "model/model_record.h"
 
 class ModelList;
 class SAManager;

@@ -1,4 +1,4 @@
-#include "model_library.h"
+#include "library/model_library.h"
 
 
 #include <wx/filefn.h>
@@ -6,10 +6,10 @@
 #include <wx/log.h>
 #include <wx/msgdlg.h>
 
-#include "data_stream.h"
-#include "message_box.h"
-#include "model_file_format.h"
-#include "model_file_reader.h"
+#include "io/data_stream.h"
+#include "library/model_file_reader.h"
+#include "model/model_file_format.h"
+#include "ui/message_box.h"
 #include "vosku_constants.h"
 
 wxString LoadLogHeading()

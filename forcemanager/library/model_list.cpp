@@ -1,12 +1,12 @@
-#include "model_list.h"
+#include "library/model_list.h"
 
 #include <algorithm>
 #include <limits>
 #include <string>
 #include <utility>
 
-#include "text_order.h"
-#include "vocabulary.h"
+#include "catalogues/vocabulary.h"
+#include "io/text_order.h"
 
 namespace {
 

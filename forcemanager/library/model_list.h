@@ -17,7 +17,7 @@
 
 #include <wx/string.h>
 
-#include "model_record.h"
+#include "model/model_record.h"
 
 // A borrowed reference to the generator's reserve table, or none. Any table
 // type with ReserveExceeds(int capacity, int value) converts to it, so callers

@@ -1,4 +1,4 @@
-#include "title_case.h"
+#include "library/title_case.h"
 
 wxString ToTitleCase(const wxString& name)
 {

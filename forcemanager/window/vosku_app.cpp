@@ -1,7 +1,7 @@
-#include "vosku_app.h"
+#include "window/vosku_app.h"
 
-#include "vosku_frame.h"
-#include "main_window_start.h"
+#include "ui/main_window_start.h"
+#include "window/vosku_frame.h"
 
 bool DRAMIKApp::OnInit()
 {

@@ -1,11 +1,11 @@
-#include "vosku_frame.h"
+#include "window/vosku_frame.h"
 
 #include <wx/filefn.h>
 #include <wx/log.h>
 
-#include "model_file_reader.h"
-#include "model_library.h"
-#include "temp_pdfs.h"
+#include "io/temp_pdfs.h"
+#include "library/model_file_reader.h"
+#include "library/model_library.h"
 
 DRAMIKFrame::DRAMIKFrame(wxWindow* parent, wxWindowID /*id*/)
 {

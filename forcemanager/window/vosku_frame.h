@@ -5,15 +5,15 @@
 
 #include <wx/frame.h>
 
-#include "data_file.h"
-#include "faction_table.h"
-#include "generator_options.h"
-#include "model_list.h"
-#include "sa_catalogue.h"
-#include "support_catalogue.h"
-#include "upgrade_catalogue.h"
-#include "weapon_catalogue.h"
-#include "weapon_sa_catalogue.h"
+#include "catalogues/faction_table.h"
+#include "catalogues/sa_catalogue.h"
+#include "catalogues/support_catalogue.h"
+#include "catalogues/upgrade_catalogue.h"
+#include "catalogues/weapon_catalogue.h"
+#include "catalogues/weapon_sa_catalogue.h"
+#include "generator/generator_options.h"
+#include "io/data_file.h"
+#include "library/model_list.h"
 
 class DRAMIKFrame : public wxFrame {
 public:

@@ -10,19 +10,19 @@
 
 #include <wx/filefn.h>
 
-#include "data_file.h"
-#include "data_stream.h"
-#include "faction_table.h"
-#include "model_builder.h"
-#include "model_record.h"
-#include "sa_catalogue.h"
-#include "sample_base.h"
-#include "support_catalogue.h"
+#include "catalogues/faction_table.h"
+#include "catalogues/sa_catalogue.h"
+#include "catalogues/support_catalogue.h"
+#include "catalogues/upgrade_catalogue.h"
+#include "catalogues/vocabulary.h"
+#include "catalogues/weapon_catalogue.h"
+#include "catalogues/weapon_sa_catalogue.h"
+#include "fixtures/model_builder.h"
+#include "io/data_file.h"
+#include "io/data_stream.h"
+#include "model/model_record.h"
+#include "sample_base/sample_base.h"
 #include "temp_base_folder.h"
-#include "upgrade_catalogue.h"
-#include "vocabulary.h"
-#include "weapon_catalogue.h"
-#include "weapon_sa_catalogue.h"
 
 namespace {
 

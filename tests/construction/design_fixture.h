@@ -12,14 +12,14 @@
 
 #include <gtest/gtest.h>
 
-#include "edited_model.h"
-#include "editor_state.h"
-#include "fitted_weapons.h"
-#include "message_box.h"
-#include "model_design_view.h"
+#include "design/edited_model.h"
+#include "design/editor_state.h"
+#include "files/model_design_view.h"
+#include "fitting/fitted_weapons.h"
+#include "fitting/weapon_mod_list.h"
+#include "lists/sa_entry_list.h"
 #include "rules_catalogues.h"
-#include "sa_entry_list.h"
-#include "weapon_mod_list.h"
+#include "ui/message_box.h"
 
 struct DesignFixture {
     WeaponManager weapons;

@@ -14,8 +14,8 @@
 #include <wx/slider.h>
 #include <wx/textctrl.h>
 
+#include "controls/drop_targets.h"
 #include "dramik_frame_fixture.h"
-#include "drop_targets.h"
 
 class DesignFrameTest : public DramikFrameTest {
 protected:

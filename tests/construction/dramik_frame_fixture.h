@@ -7,11 +7,11 @@
 #include <wx/testing.h>
 #include <wx/window.h>
 
-#include "dramik_frame.h"
-#include "main_window_start.h"
-#include "sample_base.h"
+#include "sample_base/sample_base.h"
 #include "temp_base_folder.h"
 #include "top_level_windows.h"
+#include "ui/main_window_start.h"
+#include "window/dramik_frame.h"
 
 class DramikFrameTest : public ::testing::Test {
 protected:

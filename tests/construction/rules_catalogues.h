@@ -7,10 +7,10 @@
 
 #include <wx/string.h>
 
-#include "sa_catalogue.h"
-#include "sa_fixture.h"
-#include "weapon_catalogue.h"
-#include "weapons_fixture.h"
+#include "catalogues/sa_catalogue.h"
+#include "catalogues/weapon_catalogue.h"
+#include "fixtures/sa_fixture.h"
+#include "fixtures/weapons_fixture.h"
 
 inline wxString FillerSAName(int id)
 {

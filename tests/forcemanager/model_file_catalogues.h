@@ -16,17 +16,17 @@
 
 #include <gtest/gtest.h>
 
-#include "data_file.h"
-#include "faction_table.h"
-#include "factions_fixture.h"
-#include "model_file_fixture.h"
-#include "model_file_reader.h"
-#include "sa_catalogue.h"
-#include "sa_fixture.h"
+#include "catalogues/faction_table.h"
+#include "catalogues/sa_catalogue.h"
+#include "catalogues/vocabulary.h"
+#include "catalogues/weapon_catalogue.h"
+#include "fixtures/factions_fixture.h"
+#include "fixtures/model_file_fixture.h"
+#include "fixtures/sa_fixture.h"
+#include "fixtures/weapons_fixture.h"
+#include "io/data_file.h"
+#include "library/model_file_reader.h"
 #include "temp_base_folder.h"
-#include "vocabulary.h"
-#include "weapon_catalogue.h"
-#include "weapons_fixture.h"
 
 namespace reader_catalogues {
 

@@ -11,7 +11,7 @@
 // Each data file has its own table and its own writer; a new kind of file is
 // one more entry in SAMPLE_FILES.
 
-#include "sample_base.h"
+#include "sample_base/sample_base.h"
 
 #include <array>
 #include <string>
@@ -23,14 +23,14 @@
 #include <wx/image.h>
 #include <wx/mstream.h>
 
-#include "data_stream.h"
-#include "factions_fixture.h"
-#include "model_file_fixture.h"
-#include "sa_fixture.h"
-#include "support_fixture.h"
-#include "upgrades_fixture.h"
-#include "weapon_sa_fixture.h"
-#include "weapons_fixture.h"
+#include "fixtures/factions_fixture.h"
+#include "fixtures/model_file_fixture.h"
+#include "fixtures/sa_fixture.h"
+#include "fixtures/support_fixture.h"
+#include "fixtures/upgrades_fixture.h"
+#include "fixtures/weapon_sa_fixture.h"
+#include "fixtures/weapons_fixture.h"
+#include "io/data_stream.h"
 
 namespace {
 

@@ -4,15 +4,15 @@
 
 #include <gtest/gtest.h>
 
-#include "card_texts.h"
-#include "model_builder.h"
-#include "model_record.h"
-#include "sa_catalogue.h"
-#include "sa_entry_list.h"
-#include "squad_member.h"
-#include "upgrade_catalogue.h"
-#include "upgrades_fixture.h"
-#include "weapon_catalogue.h"
+#include "cards/card_texts.h"
+#include "catalogues/sa_catalogue.h"
+#include "catalogues/upgrade_catalogue.h"
+#include "catalogues/weapon_catalogue.h"
+#include "fixtures/model_builder.h"
+#include "fixtures/upgrades_fixture.h"
+#include "lists/sa_entry_list.h"
+#include "model/model_record.h"
+#include "model/squad_member.h"
 
 namespace {
 

@@ -6,16 +6,16 @@
 
 #include <gtest/gtest.h>
 
-#include "data_card.h"
-#include "model_builder.h"
-#include "model_record.h"
+#include "cards/data_card.h"
+#include "catalogues/sa_catalogue.h"
+#include "catalogues/upgrade_catalogue.h"
+#include "catalogues/weapon_catalogue.h"
+#include "fixtures/model_builder.h"
+#include "lists/sa_entry_list.h"
+#include "model/model_record.h"
+#include "model/squad_member.h"
 #include "pdf/pdf_document.h"
-#include "sa_catalogue.h"
-#include "sa_entry_list.h"
-#include "squad_member.h"
 #include "temp_base_folder.h"
-#include "upgrade_catalogue.h"
-#include "weapon_catalogue.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <sstream>
 
-#include "data_stream.h"
-#include "faction_table.h"
-#include "factions_fixture.h"
+#include "catalogues/faction_table.h"
+#include "fixtures/factions_fixture.h"
+#include "io/data_stream.h"
 #include "temp_base_folder.h"
 
 namespace {

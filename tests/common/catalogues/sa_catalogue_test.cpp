@@ -4,10 +4,10 @@
 #include <utility>
 #include <vector>
 
-#include "data_file.h"
-#include "data_stream.h"
-#include "sa_catalogue.h"
-#include "sa_fixture.h"
+#include "catalogues/sa_catalogue.h"
+#include "fixtures/sa_fixture.h"
+#include "io/data_file.h"
+#include "io/data_stream.h"
 #include "temp_base_folder.h"
 
 namespace {

@@ -2,11 +2,11 @@
 
 #include <wx/msgdlg.h>
 
-#include "data_file.h"
-#include "message_box.h"
-#include "support_catalogue.h"
-#include "support_fixture.h"
+#include "catalogues/support_catalogue.h"
+#include "fixtures/support_fixture.h"
+#include "io/data_file.h"
 #include "temp_base_folder.h"
+#include "ui/message_box.h"
 
 namespace {
 

@@ -6,17 +6,17 @@
 
 #include <gtest/gtest.h>
 
-#include "data_file.h"
-#include "data_stream.h"
-#include "model_builder.h"
-#include "model_record.h"
-#include "sa_catalogue.h"
-#include "sa_fixture.h"
+#include "catalogues/sa_catalogue.h"
+#include "catalogues/upgrade_catalogue.h"
+#include "catalogues/weapon_catalogue.h"
+#include "fixtures/model_builder.h"
+#include "fixtures/sa_fixture.h"
+#include "fixtures/upgrades_fixture.h"
+#include "fixtures/weapons_fixture.h"
+#include "io/data_file.h"
+#include "io/data_stream.h"
+#include "model/model_record.h"
 #include "temp_base_folder.h"
-#include "upgrade_catalogue.h"
-#include "upgrades_fixture.h"
-#include "weapon_catalogue.h"
-#include "weapons_fixture.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include "data_file.h"
-#include "data_stream.h"
+#include "catalogues/weapon_catalogue.h"
+#include "fixtures/weapons_fixture.h"
+#include "io/data_file.h"
+#include "io/data_stream.h"
 #include "temp_base_folder.h"
-#include "weapon_catalogue.h"
-#include "weapons_fixture.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "catalogues/vocabulary.h"
+#include "catalogues/weapon_catalogue.h"
+#include "catalogues/weapon_names.h"
+#include "fixtures/weapons_fixture.h"
 #include "temp_base_folder.h"
-#include "vocabulary.h"
-#include "weapon_catalogue.h"
-#include "weapon_names.h"
-#include "weapons_fixture.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "data_file.h"
+#include "catalogues/weapon_sa_catalogue.h"
+#include "fixtures/weapon_sa_fixture.h"
+#include "io/data_file.h"
 #include "temp_base_folder.h"
-#include "weapon_sa_catalogue.h"
-#include "weapon_sa_fixture.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
-#include "data_stream.h"
+#include "io/data_stream.h"
 
 TEST(FlagWord, DecodesOnlyWordsInsideItsRange)
 {

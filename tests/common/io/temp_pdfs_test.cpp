@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 #include <wx/filefn.h>
 
+#include "io/temp_pdfs.h"
 #include "temp_base_folder.h"
-#include "temp_pdfs.h"
 
 namespace {
 bool Exists(const TempBaseFolder& base, const char* relative)

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "name_id_list.h"
+#include "lists/name_id_list.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "sa_entry_list.h"
+#include "lists/sa_entry_list.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "card_tables.h"
-#include "damage_track.h"
+#include "cards/card_tables.h"
+#include "model/damage_track.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "model_builder.h"
-#include "model_record.h"
+#include "fixtures/model_builder.h"
+#include "model/model_record.h"
 
 namespace {
 

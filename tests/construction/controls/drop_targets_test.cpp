@@ -2,8 +2,8 @@
 #include <wx/grid.h>
 #include <wx/listctrl.h>
 
+#include "controls/drop_targets.h"
 #include "dramik_frame_fixture.h"
-#include "drop_targets.h"
 
 namespace {
 

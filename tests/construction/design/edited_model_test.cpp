@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "edited_model.h"
-#include "vocabulary.h"
+#include "catalogues/vocabulary.h"
+#include "design/edited_model.h"
 
 namespace {
 

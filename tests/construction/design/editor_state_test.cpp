@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "editor_state.h"
+#include "design/editor_state.h"
 
 TEST(EditorState, ResetKeepsOfficialModeAndBaseFolderOnly)
 {

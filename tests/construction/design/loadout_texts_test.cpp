@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "fitted_weapons.h"
-#include "loadout_texts.h"
+#include "design/loadout_texts.h"
+#include "fitting/fitted_weapons.h"
+#include "fitting/weapon_mod_list.h"
+#include "lists/sa_entry_list.h"
 #include "rules_catalogues.h"
-#include "sa_entry_list.h"
-#include "weapon_mod_list.h"
 
 namespace {
 

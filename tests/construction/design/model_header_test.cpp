@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "model_header.h"
-#include "vocabulary.h"
+#include "catalogues/vocabulary.h"
+#include "design/model_header.h"
 
 TEST(ModelHeader, UserPrefixGoesBeforeEveryNameButThePrefixBeingTyped)
 {

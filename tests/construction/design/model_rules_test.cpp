@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "edited_model.h"
-#include "editor_state.h"
-#include "model_rules.h"
+#include "catalogues/vocabulary.h"
+#include "design/edited_model.h"
+#include "design/editor_state.h"
+#include "design/model_rules.h"
 #include "rules_catalogues.h"
-#include "vocabulary.h"
 
 namespace {
 

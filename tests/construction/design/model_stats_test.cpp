@@ -2,14 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "edited_model.h"
-#include "editor_state.h"
-#include "fitted_weapons.h"
-#include "model_rules.h"
-#include "model_stats.h"
+#include "catalogues/vocabulary.h"
+#include "design/edited_model.h"
+#include "design/editor_state.h"
+#include "design/model_rules.h"
+#include "design/model_stats.h"
+#include "fitting/fitted_weapons.h"
+#include "lists/sa_entry_list.h"
 #include "rules_catalogues.h"
-#include "sa_entry_list.h"
-#include "vocabulary.h"
 
 namespace {
 

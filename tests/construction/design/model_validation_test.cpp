@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 #include <wx/msgdlg.h>
 
+#include "design/model_validation.h"
 #include "design_fixture.h"
-#include "model_validation.h"
 
 namespace {
 

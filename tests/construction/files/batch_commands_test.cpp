@@ -4,11 +4,11 @@
 #include <wx/filefn.h>
 #include <wx/filename.h>
 
-#include "batch_commands.h"
-#include "data_stream.h"
 #include "design_fixture.h"
 #include "dramik_constants.h"
-#include "model_file_fixture.h"
+#include "files/batch_commands.h"
+#include "fixtures/model_file_fixture.h"
+#include "io/data_stream.h"
 #include "temp_base_folder.h"
 
 namespace {

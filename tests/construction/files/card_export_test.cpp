@@ -5,14 +5,14 @@
 #include <wx/filename.h>
 #include <wx/msgdlg.h>
 
-#include "card_export.h"
-#include "data_stream.h"
-#include "design_card.h"
 #include "design_fixture.h"
-#include "file_names.h"
-#include "platform_launch.h"
+#include "files/card_export.h"
+#include "files/design_card.h"
+#include "files/model_file_names.h"
+#include "io/data_stream.h"
+#include "io/temp_pdfs.h"
 #include "temp_base_folder.h"
-#include "temp_pdfs.h"
+#include "ui/platform_launch.h"
 
 namespace {
 

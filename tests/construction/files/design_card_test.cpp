@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 #include <wx/image.h>
 
-#include "design_card.h"
 #include "design_fixture.h"
+#include "files/design_card.h"
 #include "pdf/pdf_document.h"
 #include "temp_base_folder.h"
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "dramik_constants.h"
-#include "file_names.h"
+#include "files/model_file_names.h"
 #include "temp_base_folder.h"
 
 TEST(FileNames, OnlyOneNameInsideItsFolderIsSafe)

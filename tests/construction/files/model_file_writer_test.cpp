@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "data_stream.h"
 #include "design_fixture.h"
-#include "model_file_fixture.h"
-#include "model_file_writer.h"
+#include "files/model_file_writer.h"
+#include "fixtures/model_file_fixture.h"
+#include "io/data_stream.h"
 
 namespace {
 

@@ -14,14 +14,14 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "data_stream.h"
 #include "dramik_constants.h"
 #include "dramik_frame_fixture.h"
 #include "expect_message_box.h"
-#include "model_file_fixture.h"
-#include "model_file_writer.h"
-#include "platform_launch.h"
-#include "stored_model.h"
+#include "files/model_file_writer.h"
+#include "files/stored_model.h"
+#include "fixtures/model_file_fixture.h"
+#include "io/data_stream.h"
+#include "ui/platform_launch.h"
 
 namespace {
 

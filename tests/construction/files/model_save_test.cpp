@@ -6,10 +6,10 @@
 #include <wx/filename.h>
 #include <wx/msgdlg.h>
 
-#include "data_stream.h"
 #include "design_fixture.h"
-#include "file_names.h"
-#include "model_file_writer.h"
+#include "files/model_file_names.h"
+#include "files/model_file_writer.h"
+#include "io/data_stream.h"
 #include "temp_base_folder.h"
 
 namespace {

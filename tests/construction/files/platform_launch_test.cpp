@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform_launch.h"
 #include "temp_base_folder.h"
+#include "ui/platform_launch.h"
 
 TEST(PlatformLaunch, OnlyWebAddressesCountAsSuch)
 {

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 #include <wx/msgdlg.h>
 
-#include "faction_table.h"
-#include "factions_fixture.h"
-#include "model_file_fixture.h"
+#include "catalogues/faction_table.h"
+#include "files/stored_model.h"
+#include "fixtures/factions_fixture.h"
+#include "fixtures/model_file_fixture.h"
 #include "rules_catalogues.h"
-#include "stored_model.h"
 #include "temp_base_folder.h"
 
 namespace {

@@ -3,12 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include "edited_model.h"
-#include "editor_state.h"
+#include "design/edited_model.h"
+#include "design/editor_state.h"
+#include "fitting/sa_purchase.h"
+#include "fitting/weapon_mod_list.h"
+#include "lists/sa_entry_list.h"
 #include "rules_catalogues.h"
-#include "sa_entry_list.h"
-#include "sa_purchase.h"
-#include "weapon_mod_list.h"
 
 namespace {
 

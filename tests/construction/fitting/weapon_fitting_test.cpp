@@ -3,14 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include "edited_model.h"
-#include "editor_state.h"
-#include "fitted_weapons.h"
+#include "catalogues/sa_catalogue.h"
+#include "catalogues/vocabulary.h"
+#include "design/edited_model.h"
+#include "design/editor_state.h"
+#include "fitting/fitted_weapons.h"
+#include "fitting/weapon_fitting.h"
+#include "fitting/weapon_mod_list.h"
 #include "rules_catalogues.h"
-#include "sa_catalogue.h"
-#include "vocabulary.h"
-#include "weapon_fitting.h"
-#include "weapon_mod_list.h"
 
 namespace {
 

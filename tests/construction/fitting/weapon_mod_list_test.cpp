@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "weapon_mod_list.h"
+#include "fitting/weapon_mod_list.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include "dramik_frame_fixture.h"
 #include "expect_message_box.h"
-#include "platform_launch.h"
+#include "ui/platform_launch.h"
 
 namespace {
 

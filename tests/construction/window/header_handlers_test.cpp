@@ -8,8 +8,8 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "catalogues/vocabulary.h"
 #include "dramik_frame_fixture.h"
-#include "vocabulary.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <wx/slider.h>
 #include <wx/textctrl.h>
 
+#include "controls/image_panel.h"
 #include "dramik_frame_fixture.h"
 #include "expect_message_box.h"
-#include "image_panel.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // Special abilities bought from the SA grid and removed from the model's SA
 // list of the real window, with the weapon choice of the modifying SAs.
+#include "catalogues/vocabulary.h"
 #include "design_frame_driver.h"
 #include "expect_message_box.h"
 #include "expect_single_choice.h"
-#include "vocabulary.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Weapons fitted from the catalogue grid and moved between the location lists
 // of the real window, with its boxes and its drops.
+#include "catalogues/vocabulary.h"
 #include "design_frame_driver.h"
 #include "expect_message_box.h"
-#include "vocabulary.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "bunker.h"
+#include "force/bunker.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "force_budget.h"
+#include "force/force_budget.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "c3_tally.h"
-#include "number_texts.h"
+#include "force/c3_tally.h"
+#include "force/number_texts.h"
 
 namespace {
 

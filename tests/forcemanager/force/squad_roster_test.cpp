@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "model_builder.h"
-#include "squad_roster.h"
+#include "fixtures/model_builder.h"
+#include "force/squad_roster.h"
 
 namespace {
 

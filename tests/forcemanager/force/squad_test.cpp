@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 #include <wx/defs.h>
 
-#include "message_box.h"
-#include "model_builder.h"
-#include "squad.h"
+#include "fixtures/model_builder.h"
+#include "force/squad.h"
+#include "ui/message_box.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "model_design.h"
-#include "model_record.h"
-#include "sa_catalogue.h"
-#include "sa_fixture.h"
+#include "catalogues/sa_catalogue.h"
+#include "fixtures/sa_fixture.h"
+#include "library/model_design.h"
+#include "model/model_record.h"
 
 namespace {
 

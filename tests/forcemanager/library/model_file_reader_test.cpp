@@ -5,13 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include "catalogues/vocabulary.h"
+#include "fixtures/model_file_fixture.h"
+#include "library/model_file_reader.h"
+#include "library/model_list.h"
+#include "model/model_record.h"
 #include "model_file_catalogues.h"
-#include "model_file_fixture.h"
-#include "model_file_reader.h"
-#include "model_list.h"
-#include "model_record.h"
 #include "temp_base_folder.h"
-#include "vocabulary.h"
 
 using namespace reader_catalogues;
 

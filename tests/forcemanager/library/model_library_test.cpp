@@ -8,19 +8,19 @@
 #include <wx/msgdlg.h>
 #include <wx/testing.h>
 
-#include "data_stream.h"
 #include "expect_message_box.h"
-#include "main_window_start.h"
-#include "message_box.h"
+#include "fixtures/model_file_fixture.h"
+#include "io/data_stream.h"
+#include "library/model_file_reader.h"
+#include "library/model_library.h"
+#include "library/model_list.h"
 #include "model_file_catalogues.h"
-#include "model_file_fixture.h"
-#include "model_file_reader.h"
-#include "model_library.h"
-#include "model_list.h"
-#include "sample_base.h"
+#include "sample_base/sample_base.h"
 #include "temp_base_folder.h"
 #include "top_level_windows.h"
-#include "vosku_frame.h"
+#include "ui/main_window_start.h"
+#include "ui/message_box.h"
+#include "window/vosku_frame.h"
 
 using namespace reader_catalogues;
 

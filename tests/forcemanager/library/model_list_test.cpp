@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "model_builder.h"
-#include "model_list.h"
+#include "fixtures/model_builder.h"
+#include "library/model_list.h"
 
 namespace {
 

@@ -2,14 +2,14 @@
 // model file check against the sample data files.
 #include <gtest/gtest.h>
 
-#include "data_file.h"
-#include "data_stream.h"
-#include "faction_table.h"
-#include "model_file_reader.h"
-#include "sa_catalogue.h"
-#include "sample_base.h"
+#include "catalogues/faction_table.h"
+#include "catalogues/sa_catalogue.h"
+#include "catalogues/weapon_catalogue.h"
+#include "io/data_file.h"
+#include "io/data_stream.h"
+#include "library/model_file_reader.h"
+#include "sample_base/sample_base.h"
 #include "temp_base_folder.h"
-#include "weapon_catalogue.h"
 
 TEST(SampleModels, EveryOfficialModelEntersTheLibrary)
 {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "title_case.h"
+#include "library/title_case.h"
 
 namespace {
 

@@ -8,12 +8,12 @@
 #include <wx/testing.h>
 
 #include "expect_message_box.h"
-#include "file_mutations.h"
-#include "main_window_start.h"
-#include "sample_base.h"
+#include "fixtures/file_mutations.h"
+#include "sample_base/sample_base.h"
 #include "temp_base_folder.h"
 #include "top_level_windows.h"
-#include "vosku_frame.h"
+#include "ui/main_window_start.h"
+#include "window/vosku_frame.h"
 
 namespace {
 
