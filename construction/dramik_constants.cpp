@@ -14,6 +14,5 @@ const wxString USER_MODELS_FOLDER = "/models/user/";
 const wxString PDF_FOLDER = "/pdf/";
 const wxString PDF_MODELS_FOLDER = "/pdf/models/";
 const wxString FONTS_FOLDER = "data/fonts/";
-const wxString TEMP_FOLDER = "/data/temp/";
 const wxString LOGS_FOLDER = "/data/logs/";
 const wxString CARD_BACKGROUND_FILE = "data/background/CardBackground.png";

@@ -21,6 +21,5 @@ extern const wxString USER_MODELS_FOLDER;
 extern const wxString PDF_FOLDER;
 extern const wxString PDF_MODELS_FOLDER;
 extern const wxString FONTS_FOLDER;
-extern const wxString TEMP_FOLDER;
 extern const wxString LOGS_FOLDER;
 extern const wxString CARD_BACKGROUND_FILE;

@@ -7,9 +7,21 @@
 
 #include "io/data_stream.h"
 
+const wxString TEMP_PDF_FOLDER = "/data/temp/";
+
 wxString TempPDFPath(const wxString& baseFolder, int i)
 {
-    return baseFolder + "/data/temp/" + wxString::Format("temp%i.pdf", i);
+    return baseFolder + TEMP_PDF_FOLDER + wxString::Format("temp%i.pdf", i);
+}
+
+wxString FreeTempPDFPath(const wxString& baseFolder)
+{
+    for (int n = 0; n < TEMP_PDF_COUNT; ++n) {
+        const wxString path = TempPDFPath(baseFolder, n);
+        if (!wxFileExists(path) || !IsReadOnlyFile(path))
+            return path;
+    }
+    return wxString();
 }
 
 void DeleteTempPDFs(const wxString& baseFolder)

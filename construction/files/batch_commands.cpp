@@ -7,6 +7,7 @@
 #include "dramik_constants.h"
 #include "files/model_file_names.h"
 #include "io/data_stream.h"
+#include "io/file_names.h"
 #include "io/number_text.h"
 #include "model/model_file_format.h"
 #include "ui/message_box.h"

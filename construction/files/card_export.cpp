@@ -10,10 +10,9 @@
 #include "files/design_card.h"
 #include "files/model_file_names.h"
 #include "io/data_stream.h"
-#include "io/number_text.h"
-#include "io/temp_pdfs.h"
+#include "io/file_names.h"
 #include "ui/message_box.h"
-#include "ui/platform_launch.h"
+#include "ui/print_preview.h"
 
 namespace {
 const wxString ALERT_CAPTION = "DRAMIK Alert!";
@@ -60,46 +59,20 @@ bool ExportDesignCard(DesignCardPrinter& printer, const ModelDesignView& view, b
     return true;
 }
 
-wxString FreeTempPDFPath(const wxString& baseFolder)
-{
-    for (int n = 0; n < TEMP_PDF_COUNT; ++n) {
-        const wxString path = TempPDFPath(baseFolder, n);
-        if (!wxFileExists(path) || !IsReadOnlyFile(path))
-            return path;
-    }
-    return wxString();
-}
-
 PrintOutcome PrintDesignCard(DesignCardPrinter& printer, const ModelDesignView& view)
 {
     if (!ValidateModel(view, false))
         return PrintOutcome::Invalid;
     const wxString base = view.state.GetBaseFolder();
-    EnsureFolder(base + TEMP_FOLDER);
-    const wxString path = FreeTempPDFPath(base);
-    if (path.empty()) {
-        ShowMessageBox(IntText(TEMP_PDF_COUNT) +
-                           " print previews open!\nClose a print preview before trying to open a new one.",
-                       ALERT_CAPTION, wxOK | wxICON_EXCLAMATION);
+    const wxString path = ChoosePrintFile(base, ALERT_CAPTION);
+    if (path.empty())
         return PrintOutcome::NoFreeName;
-    }
     if (!printer.WriteCardPdf(view, path)) {
         ShowMessageBox("Print preview could not be written!\nPDF write operation failed!", ERROR_CAPTION,
                        wxOK | wxICON_ERROR);
         return PrintOutcome::WriteFailed;
     }
-    const PdfViewerLookup viewer = LookUpPdfViewer(path);
-    if (viewer == PdfViewerLookup::NoFileType) {
-        ShowMessageBox("DRAMIK unable to open print preview on this platform!\n\nTo print:\n1.  Export PDF file.\n2.  "
-                       "Open PDF file in reader.\n3.  Print file from reader.",
-                       ALERT_CAPTION, wxOK | wxICON_EXCLAMATION);
+    if (!OpenPrintFile(path, ALERT_CAPTION))
         return PrintOutcome::ViewerFailed;
-    }
-    // A type without an open command means no reader, as does a failed launch.
-    if (viewer == PdfViewerLookup::NoOpenCommand || !OpenPdfViewer(path)) {
-        ShowMessageBox("No PDF reader detected!\nPlease install PDF reader to be able to print PDF files.",
-                       ALERT_CAPTION, wxOK | wxICON_EXCLAMATION);
-        return PrintOutcome::ViewerFailed;
-    }
     return PrintOutcome::Opened;
 }

@@ -29,10 +29,6 @@ enum class PrintOutcome {
     ViewerFailed,   // written, but no viewer could open it
 };
 
-// The first of "temp0.pdf" to "temp19.pdf" under base + "/data/temp/" that does
-// not exist or may be written; "" when none.
-wxString FreeTempPDFPath(const wxString& baseFolder);
-
 // Validates the model, writes the card to a free temporary name and opens it
 // in the system's PDF viewer. Every failure is reported in a box.
 PrintOutcome PrintDesignCard(DesignCardPrinter& printer, const ModelDesignView& view);

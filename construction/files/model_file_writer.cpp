@@ -16,6 +16,7 @@
 #include "fitting/fitted_weapons.h"
 #include "fitting/weapon_mod_list.h"
 #include "io/data_stream.h"
+#include "io/file_names.h"
 #include "lists/sa_entry_list.h"
 #include "model/model_file_format.h"
 #include "ui/message_box.h"
