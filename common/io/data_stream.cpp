@@ -166,17 +166,22 @@ std::string CrLfLines(const std::vector<wxString>& lines)
     return text;
 }
 
+bool IsRegularFile(const wxString& path)
+{
+    const wxCharBuffer name = path.fn_str();
+    struct stat st {};
+    return name.data() && name.data()[0] != '\0' && stat(name, &st) == 0 && S_ISREG(st.st_mode);
+}
+
 FileReadStatus ReadRegularFile(const wxString& path, std::string& out, std::uintmax_t maxBytes)
 {
     out.clear();
-    const wxCharBuffer name = path.fn_str();
-    if (!name.data() || name.data()[0] == '\0')
-        return FileReadStatus::NotFound;
     // The kind of file is decided before it is opened: opening a named pipe
     // for reading waits for a writer, and opening a device may act on it.
-    struct stat st {};
-    if (stat(name, &st) != 0 || !S_ISREG(st.st_mode))
+    if (!IsRegularFile(path))
         return FileReadStatus::NotFound;
+    const wxCharBuffer name = path.fn_str();
+    struct stat st {};
     // Opened without blocking and checked again, should the name have been
     // given to something else in between.
     const int fd = ::open(name, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);

@@ -84,6 +84,11 @@ constexpr std::uintmax_t NO_FILE_SIZE_LIMIT = UINTMAX_MAX;
 FileReadStatus ReadRegularFile(const wxString& path, std::string& out,
                                std::uintmax_t maxBytes = NO_FILE_SIZE_LIMIT);
 
+// For a library that opens a file by its path itself (the font engine, the
+// toolkit's image loaders): true when path names a regular file, so that a
+// named pipe or a device is never handed to it.
+bool IsRegularFile(const wxString& path);
+
 // ReadRegularFile without a size limit; false when it is not Ok.
 bool ReadWholeFile(const wxString& path, std::string& out);
 

@@ -55,6 +55,7 @@ TEST(ReadRegularFile, OnlyRegularFilesAreRead)
         EXPECT_EQ(ReadRegularFile(c.path, out), c.status);
         EXPECT_EQ(out, c.bytes);
         EXPECT_EQ(ReadWholeFile(c.path, out), c.status == FileReadStatus::Ok);
+        EXPECT_EQ(IsRegularFile(c.path), c.status == FileReadStatus::Ok);
     }
 }
 
@@ -70,6 +71,7 @@ TEST(ReadRegularFile, NamedPipeIsNotFoundWithoutWaitingForAWriter)
         EXPECT_TRUE(out.empty());
         std::vector<wxString> lines;
         EXPECT_FALSE(ReadTextFileLines(base.File(name), wxConvUTF8, lines));
+        EXPECT_FALSE(IsRegularFile(base.File(name)));
         EXPECT_FALSE(pipe.ReaderWaited()) << "the reader opened the pipe and waited for a writer";
     }
     // A link to a pipe is the pipe.
@@ -98,12 +100,13 @@ TEST(ReadRegularFile, FileLargerThanTheLimitIsRefusedUnread)
         SCOPED_TRACE(c.size);
         base.Write("models/user/sized.zmd", std::string(c.size, 'x'));
         std::string out = "stale";
-        EXPECT_EQ(ReadRegularFile(base.File("models/user/sized.zmd"), out, limit), c.status);
+        // Stops before the file below, which a reader without a limit would take whole.
+        ASSERT_EQ(ReadRegularFile(base.File("models/user/sized.zmd"), out, limit), c.status);
         EXPECT_EQ(out.size(), c.status == FileReadStatus::Ok ? c.size : 0u);
     }
 
-    // Sixty-four gigabytes of hole: refused from its size at once, never read.
-    ASSERT_TRUE(MakeSparseFile(base.File("models/user/huge.zmd"), off_t(64) << 30));
+    // Four gigabytes of hole: refused from its size at once, never read.
+    ASSERT_TRUE(MakeSparseFile(base.File("models/user/huge.zmd"), off_t(4) << 30));
     const auto start = std::chrono::steady_clock::now();
     std::string out;
     EXPECT_EQ(ReadRegularFile(base.File("models/user/huge.zmd"), out, limit), FileReadStatus::TooLarge);

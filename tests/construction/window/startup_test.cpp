@@ -109,3 +109,16 @@ TEST(DramikStartup, NamedPipeInPlaceOfADataFileIsNotFound)
     EXPECT_FALSE(AnyTopLevelWindowShown());
     DestroyAllTopLevelWindows();
 }
+
+TEST(DramikStartup, NamedPipeInPlaceOfTheIconLeavesTheDefaultIcon)
+{
+    TempBaseFolder base;
+    ASSERT_TRUE(WriteSampleBaseFolder(base.Path()));
+    NamedPipeGuard pipe(base.File("data/icon/DRAMIK.ico"));
+    ASSERT_TRUE(pipe.Created());
+    DRAMIKFrame* frame = CreateMainWindow<DRAMIKFrame>();
+    EXPECT_FALSE(pipe.ReaderWaited()) << "the icon loader opened the pipe and waited for a writer";
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->IsShown());
+    DestroyAllTopLevelWindows();
+}
