@@ -70,7 +70,7 @@ inline bool FlagSet(std::uint32_t flags, int k) { return (flags >> k) & 1u; }
 std::string CrLfLines(const std::vector<wxString>& lines);
 
 // Every file the programs read (data files, model files, settings, force files,
-// pictures) is read through ReadRegularFile. Only a regular file is opened, and
+// the pictures of the PDF layer) is read through ReadRegularFile. Only a regular file is opened, and
 // it is opened without blocking and checked again once open, so a named pipe,
 // a device or a folder in a file's place is "not found" and never hangs the
 // program. A file larger than maxBytes is refused from its size before any of

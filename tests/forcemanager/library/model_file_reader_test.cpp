@@ -1,4 +1,3 @@
-#include <climits>
 #include <cstdint>
 #include <functional>
 #include <string>
