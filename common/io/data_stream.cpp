@@ -1,6 +1,7 @@
 #include "io/data_stream.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -165,24 +166,97 @@ std::string CrLfLines(const std::vector<wxString>& lines)
     return text;
 }
 
-bool ReadWholeFile(const wxString& path, std::string& out)
+bool IsRegularFile(const wxString& path)
+{
+    const wxCharBuffer name = path.fn_str();
+    struct stat st {};
+    return name.data() && name.data()[0] != '\0' && stat(name, &st) == 0 && S_ISREG(st.st_mode);
+}
+
+FileReadStatus ReadRegularFile(const wxString& path, std::string& out, std::uintmax_t maxBytes)
 {
     out.clear();
-    FILE* f = std::fopen(path.fn_str(), "rb");
-    if (!f)
-        return false;
+    // The kind of file is decided before it is opened: opening a named pipe
+    // for reading waits for a writer, and opening a device may act on it.
+    if (!IsRegularFile(path))
+        return FileReadStatus::NotFound;
+    const wxCharBuffer name = path.fn_str();
     struct stat st {};
-    if (fstat(fileno(f), &st) != 0 || !S_ISREG(st.st_mode)) {
-        std::fclose(f);
-        return false;
+    // Opened without blocking and checked again, should the name have been
+    // given to something else in between.
+    const int fd = ::open(name, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return FileReadStatus::NotFound;
+    FileReadStatus status = FileReadStatus::Ok;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+        status = FileReadStatus::NotFound;
+    else if (static_cast<std::uintmax_t>(st.st_size) > maxBytes)
+        status = FileReadStatus::TooLarge;
+    std::string bytes;
+    if (status == FileReadStatus::Ok) {
+        const int flags = fcntl(fd, F_GETFL);
+        if (flags >= 0)
+            fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+        if (static_cast<std::uintmax_t>(st.st_size) <= (std::uintmax_t(1) << 26))
+            bytes.reserve(static_cast<std::size_t>(st.st_size));
+        char buffer[65536];
+        for (;;) {
+            const ssize_t n = ::read(fd, buffer, sizeof buffer);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0) {
+                status = FileReadStatus::NotFound;
+                break;
+            }
+            if (n == 0)
+                break;
+            // A file that grows while it is read is held to the same limit.
+            if (static_cast<std::uintmax_t>(n) > maxBytes - bytes.size()) {
+                status = FileReadStatus::TooLarge;
+                break;
+            }
+            bytes.append(buffer, static_cast<std::size_t>(n));
+        }
     }
-    char buffer[65536];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
-        out.append(buffer, n);
-    const bool ok = !std::ferror(f);
-    std::fclose(f);
-    return ok;
+    ::close(fd);
+    if (status == FileReadStatus::Ok)
+        out = std::move(bytes);
+    return status;
+}
+
+bool ReadWholeFile(const wxString& path, std::string& out)
+{
+    return ReadRegularFile(path, out) == FileReadStatus::Ok;
+}
+
+bool ReadTextFileLines(const wxString& path, const wxMBConv& conv, std::vector<wxString>& lines,
+                       std::uintmax_t maxBytes)
+{
+    lines.clear();
+    std::string bytes;
+    if (ReadRegularFile(path, bytes, maxBytes) != FileReadStatus::Ok)
+        return false;
+    const wxString text(bytes.data(), conv, bytes.size());
+    if (text.empty())
+        return bytes.empty();
+    wxString line;
+    for (auto p = text.begin(); p != text.end(); ++p) {
+        const wxUniChar ch = *p;
+        if (ch != '\n' && ch != '\r') {
+            line += ch;
+            continue;
+        }
+        lines.push_back(line);
+        line.clear();
+        if (ch == '\r') {
+            auto next = p;
+            if (++next != text.end() && *next == '\n')
+                p = next;
+        }
+    }
+    if (!line.empty())
+        lines.push_back(line);
+    return true;
 }
 
 bool WriteFileAtomically(const wxString& path, const std::string& bytes)

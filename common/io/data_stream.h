@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <wx/string.h>
+#include <wx/strconv.h>
 
 // Reads primitives from an in-memory copy of a file. Every read checks the bytes
 // left, so a short or damaged file is a failed read, never an access past the end.
@@ -68,8 +69,35 @@ inline bool FlagSet(std::uint32_t flags, int k) { return (flags >> k) & 1u; }
 // The text of a log file: each line in UTF-8 followed by CR LF.
 std::string CrLfLines(const std::vector<wxString>& lines);
 
-// Reads a whole file into memory; false when it is missing or unreadable.
+// Every file the programs read (data files, model files, settings, force files,
+// the pictures of the PDF layer) is read through ReadRegularFile. Only a regular file is opened, and
+// it is opened without blocking and checked again once open, so a named pipe,
+// a device or a folder in a file's place is "not found" and never hangs the
+// program. A file larger than maxBytes is refused from its size before any of
+// it is read.
+enum class FileReadStatus {
+    Ok,
+    NotFound,  // missing, unreadable, or not a regular file
+    TooLarge,  // more than maxBytes
+};
+constexpr std::uintmax_t NO_FILE_SIZE_LIMIT = UINTMAX_MAX;
+FileReadStatus ReadRegularFile(const wxString& path, std::string& out,
+                               std::uintmax_t maxBytes = NO_FILE_SIZE_LIMIT);
+
+// For a library that opens a file by its path itself (the font engine, the
+// toolkit's image loaders): true when path names a regular file, so that a
+// named pipe or a device is never handed to it.
+bool IsRegularFile(const wxString& path);
+
+// ReadRegularFile without a size limit; false when it is not Ok.
 bool ReadWholeFile(const wxString& path, std::string& out);
+
+// The lines of a text file read through ReadRegularFile and decoded with conv,
+// split at LF, CR LF and CR as the toolkit's text files split them (a last
+// line without its end counts). False when the file is not Ok or its text
+// cannot be decoded.
+bool ReadTextFileLines(const wxString& path, const wxMBConv& conv, std::vector<wxString>& lines,
+                       std::uintmax_t maxBytes = NO_FILE_SIZE_LIMIT);
 
 // Writes bytes to a temporary file in the target's folder, flushes it and renames
 // it over the target, so a failed write never destroys the old file.

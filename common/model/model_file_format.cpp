@@ -1,11 +1,13 @@
 #include "model/model_file_format.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include <wx/dir.h>
 #include <wx/filename.h>
 #include <wx/log.h>
 
+#include "catalogues/vocabulary.h"
 #include "io/data_stream.h"
 
 const wxString MODEL_FILE_EXTENSION = ".zmd";
@@ -125,6 +127,54 @@ HardnessScope HardnessScopeOf(int version)
     if (version <= 2)
         return HardnessScope::NotStored;
     return version == 3 ? HardnessScope::ChassisClass1 : HardnessScope::CurrentChassisClass;
+}
+
+// ---------------------------------------------------------------- stored codes
+
+namespace {
+
+// The one bounded test of a stored code against the length of its table.
+bool IsIndexOf(std::int32_t code, std::size_t tableLength)
+{
+    return code >= 0 && static_cast<std::size_t>(code) < tableLength;
+}
+
+std::size_t MovementClassTableLength(std::int32_t type)
+{
+    switch (type) {
+    case MT_AIRCRAFT: return std::size(AIRCRAFT_CLASS_NAMES);
+    case MT_ZEK: return std::size(ZEK_CLASS_NAMES);
+    case MT_INFANTRY: return std::size(INFANTRY_CLASS_NAMES);
+    case MT_VEHICLE: return std::size(VEHICLE_CLASS_NAMES);
+    default: return 1;  // none
+    }
+}
+
+}  // namespace
+
+bool IsStoredModelType(std::int32_t type)
+{
+    return IsIndexOf(type, std::size(MODEL_TYPE_NAMES));
+}
+
+bool IsStoredMovementClass(std::int32_t type, std::int32_t movementClass)
+{
+    return IsStoredModelType(type) && IsIndexOf(movementClass, MovementClassTableLength(type));
+}
+
+bool IsStoredTask(std::int32_t task)
+{
+    return IsIndexOf(task, std::size(TASK_NAMES));
+}
+
+bool IsStoredEmphasis(std::int32_t emphasis)
+{
+    return IsIndexOf(emphasis, MODEL_EMPHASIS_COUNT);
+}
+
+bool IsStoredFactionId(int version, std::int32_t id)
+{
+    return id == CustomNameMarker(version) || id >= 0;
 }
 
 // ---------------------------------------------------------------- body

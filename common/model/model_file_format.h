@@ -6,8 +6,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <vector>
-
 #include <optional>
 #include <vector>
 
@@ -88,6 +86,31 @@ int CurrentTaskOfOldTask(int storedTask);
 // Which chassis class the header's hardness belongs to.
 enum class HardnessScope { NotStored, ChassisClass1, CurrentChassisClass };
 HardnessScope HardnessScopeOf(int version);
+
+// ---------------------------------------------------------------- size and stored codes
+
+// The largest model file either program reads; a larger one is refused as
+// damaged before any of it is read. The format bounds its counts (eight
+// modifications, a catalogue's weapons and SAs) but not its texts, so the
+// bound is generous: a model the designer writes takes a few kilobytes.
+constexpr std::uintmax_t MAX_MODEL_FILE_BYTES = std::uintmax_t(1) << 20;
+
+// Each code a model file stores as an index into a fixed table is checked here,
+// once per table, so that both programs refuse the same files. 0 ("none") lies
+// in every table; each reader reports it in words of its own.
+// Type: 0 none, 1 Aircraft, 2 ZEK, 3 Infantry, 4 Vehicle.
+bool IsStoredModelType(std::int32_t type);
+// Movement class: 0 none or a class of the type's list (of type 0: only 0).
+bool IsStoredMovementClass(std::int32_t type, std::int32_t movementClass);
+// Task in the current numbering: 0 none, 1 Attack to 5 Utility.
+bool IsStoredTask(std::int32_t task);
+// Emphasis: 0 Armor, 1 Balanced, 2 Move.
+constexpr int MODEL_EMPHASIS_COUNT = 3;
+bool IsStoredEmphasis(std::int32_t emphasis);
+// An affiliation or manufacturer id: the version's typed-name marker or an index
+// (not negative). Whether the index is below the factions file's count is a
+// check against the data, made by each reader in its place.
+bool IsStoredFactionId(int version, std::int32_t id);
 
 // ---------------------------------------------------------------- body
 

@@ -5,6 +5,8 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include "io/data_stream.h"
+
 const char* const kPdfFallbackRegularFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 const char* const kPdfFallbackBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
@@ -36,7 +38,8 @@ void DoneFace(void* face)
 cairo_font_face_t* LoadFace(const wxString& path, bool embolden)
 {
     FT_Library library = FreeTypeLibrary();
-    if (!library || path.empty())
+    // The font engine opens the file itself: a named pipe would keep it waiting.
+    if (!library || !IsRegularFile(path))
         return nullptr;
     FT_Face ftFace = nullptr;
     if (FT_New_Face(library, path.fn_str(), 0, &ftFace) != 0 || !ftFace)

@@ -1,30 +1,23 @@
 #include "files/official_mode.h"
 
-#include <wx/filefn.h>
-#include <wx/textfile.h>
+#include <vector>
+
+#include <wx/convauto.h>
+
+#include "io/data_stream.h"
 
 const wxString PROGRAM_SETTINGS_FILE = "/data/dramik.cfg";
 const wxString OFFICIAL_MARKER_FILE = "/ZEK_KT_FAQ_2.txt";
 const wxString OFFICIAL_PHRASE_KEY = "official_phrase";
 
-namespace {
-
-// Opens a text file quietly: a missing file is no error worth a log line.
-bool OpenText(wxTextFile& file, const wxString& path, const wxMBConv& conv)
-{
-    return wxFileExists(path) && file.Open(path, conv);
-}
-
-}  // namespace
-
 wxString ReadOfficialPhrase(const wxString& baseFolder)
 {
-    wxTextFile file;
-    if (!OpenText(file, baseFolder + PROGRAM_SETTINGS_FILE, wxConvUTF8))
+    // A missing or unreadable file is quietly no phrase.
+    std::vector<wxString> lines;
+    if (!ReadTextFileLines(baseFolder + PROGRAM_SETTINGS_FILE, wxConvUTF8, lines))
         return wxString();
     const wxString prefix = OFFICIAL_PHRASE_KEY + "=";
-    for (size_t i = 0; i < file.GetLineCount(); ++i) {
-        const wxString& line = file.GetLine(i);
+    for (const wxString& line : lines) {
         if (line.StartsWith(prefix))
             return line.Mid(prefix.length());
     }
@@ -33,10 +26,10 @@ wxString ReadOfficialPhrase(const wxString& baseFolder)
 
 wxString ReadOfficialMarkerLine(const wxString& baseFolder)
 {
-    wxTextFile file;
-    if (!OpenText(file, baseFolder + OFFICIAL_MARKER_FILE, wxConvAuto()) || file.GetLineCount() == 0)
+    std::vector<wxString> lines;
+    if (!ReadTextFileLines(baseFolder + OFFICIAL_MARKER_FILE, wxConvAuto(), lines) || lines.empty())
         return wxString();
-    return file.GetFirstLine();
+    return lines.front();
 }
 
 bool IsOfficialModeUnlocked(const wxString& baseFolder)

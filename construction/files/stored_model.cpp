@@ -6,15 +6,9 @@
 #include "catalogues/vocabulary.h"
 #include "catalogues/weapon_catalogue.h"
 #include "catalogues/weapon_names.h"
-#include "design/model_header.h"
 #include "io/data_stream.h"
 
 namespace {
-
-// The fixed lists the header fields index.
-constexpr int TYPE_COUNT = 5;      // none, Aircraft, ZEK, Infantry, Vehicle
-constexpr int TASK_COUNT = 6;      // none and the five tasks
-constexpr int EMPHASIS_COUNT = 3;  // Armor, Balanced, Move
 
 // The smallest stored size of one entry: a code or an SA id is one int32, a
 // version-1 name at least its int32 length; a modification adds its SA id.
@@ -46,7 +40,7 @@ bool ReadIdWithName(DataReader& in, int version, std::int32_t& id, wxString& nam
         return false;
     if (id == CustomNameMarker(version))
         return in.ReadString(name);
-    return id >= 0;
+    return IsStoredFactionId(version, id);
 }
 
 bool ReadBody(DataReader& in, StoredModel& model)
@@ -59,10 +53,9 @@ bool ReadBody(DataReader& in, StoredModel& model)
     if (StoresModelName(version) && !in.ReadString(model.modelName))
         return false;
 
-    if (!in.ReadInt32(model.type) || !InRange(model.type, TYPE_COUNT))
+    if (!in.ReadInt32(model.type) || !IsStoredModelType(model.type))
         return false;
-    const int classCount = static_cast<int>(GetMovementClassItems(model.type).size());
-    if (!in.ReadInt32(model.movementClass) || !InRange(model.movementClass, classCount))
+    if (!in.ReadInt32(model.movementClass) || !IsStoredMovementClass(model.type, model.movementClass))
         return false;
     if (!ReadIdWithName(in, version, model.affiliationId, model.affiliationName) ||
         !ReadIdWithName(in, version, model.manufacturerId, model.manufacturerName))
@@ -72,10 +65,9 @@ bool ReadBody(DataReader& in, StoredModel& model)
     if (!in.ReadInt32(storedTask))
         return false;
     model.task = UsesOldTaskNumbering(version) && storedTask >= 0 ? CurrentTaskOfOldTask(storedTask) : storedTask;
-    if (!InRange(model.task, TASK_COUNT))
+    if (!IsStoredTask(model.task))
         return false;
-    if (!in.ReadInt32(model.damageTrack) || !in.ReadInt32(model.emphasis) ||
-        !InRange(model.emphasis, EMPHASIS_COUNT))
+    if (!in.ReadInt32(model.damageTrack) || !in.ReadInt32(model.emphasis) || !IsStoredEmphasis(model.emphasis))
         return false;
 
     std::int32_t count = 0;
@@ -130,6 +122,22 @@ StoredModelStatus ReadStoredModel(const std::string& bytes, StoredModel& model)
         return model.header.version == 0 ? StoredModelStatus::BadVersion : StoredModelStatus::Damaged;
     }
     return ReadBody(in, model) ? StoredModelStatus::Ok : StoredModelStatus::Damaged;
+}
+
+StoredModelStatus ReadStoredModelFile(const wxString& path, StoredModel& model)
+{
+    model = StoredModel();
+    std::string bytes;
+    switch (ReadRegularFile(path, bytes, MAX_MODEL_FILE_BYTES)) {
+    case FileReadStatus::Ok:
+        return ReadStoredModel(bytes, model);
+    case FileReadStatus::TooLarge:
+        return StoredModelStatus::Damaged;
+    case FileReadStatus::NotFound:
+        break;
+    }
+    // A file that cannot be read has no header either.
+    return StoredModelStatus::BadVersion;
 }
 
 wxString StoredWeaponName(const StoredWeapon& weapon, int version, const WeaponManager& weapons)

@@ -73,6 +73,10 @@ enum class StoredModelStatus {
 // Reads a whole model file. On BadVersion only the header is filled; on
 // Damaged the fields read so far.
 StoredModelStatus ReadStoredModel(const std::string& bytes, StoredModel& model);
+// Reads the model file at path. A file larger than any model is Damaged
+// without being read; a file that is missing, unreadable or no regular file
+// (a named pipe, a device) has no header, and is BadVersion.
+StoredModelStatus ReadStoredModelFile(const wxString& path, StoredModel& model);
 
 // The current catalogue name of a stored weapon, with the pair mark its code
 // carries (version 1 names carry none).

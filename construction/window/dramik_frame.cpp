@@ -10,6 +10,7 @@
 #include <wx/slider.h>
 
 #include "controls/drop_targets.h"
+#include "io/data_stream.h"
 #include "io/temp_pdfs.h"
 #include "ui/compact_style.h"
 
@@ -88,7 +89,9 @@ void DRAMIKFrame::SetWindowIcon()
     // A missing icon file leaves the toolkit's default icon; the start goes on.
     wxLogNull quiet;
     wxImage image;
-    if (!image.LoadFile("data/icon/DRAMIK.ico", wxBITMAP_TYPE_ANY))
+    // Only a regular file: the loader would wait on a named pipe with no window shown.
+    const wxString path = "data/icon/DRAMIK.ico";
+    if (!IsRegularFile(path) || !image.LoadFile(path, wxBITMAP_TYPE_ANY))
         return;
     wxIcon icon;
     icon.CopyFromBitmap(wxBitmap(image));

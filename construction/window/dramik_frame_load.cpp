@@ -14,7 +14,6 @@
 #include <wx/textctrl.h>
 
 #include "files/stored_model.h"
-#include "io/data_stream.h"
 #include "model/model_file_format.h"
 #include "ui/message_box.h"
 #include "window/dramik_frame.h"
@@ -47,15 +46,12 @@ wxString DRAMIKFrame::LoadModel(const wxString& folder, const wxString& fileName
     model.SetDirty(false);
     NewModel();
 
-    // A file that cannot be read has no header either.
-    std::string bytes;
-    if (!ReadWholeFile(editorState.GetBaseFolder() + folder + fileName, bytes))
-        bytes.clear();
+    StoredModel stored;
+    const StoredModelStatus status = ReadStoredModelFile(editorState.GetBaseFolder() + folder + fileName, stored);
     // The limits this box switches off refuse nothing during the replay.
     ignoreLimitsCheck->SetValue(true);
 
-    StoredModel stored;
-    switch (ReadStoredModel(bytes, stored)) {
+    switch (status) {
     case StoredModelStatus::Ok:
         break;
     case StoredModelStatus::BadVersion:

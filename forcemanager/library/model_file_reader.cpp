@@ -16,6 +16,8 @@
 namespace {
 
 constexpr int TASK_TRANSPORT = 4;
+// The typed-affiliation marker of versions 1 to 5.
+constexpr int OLD_CUSTOM_NAME_MARKER = -1;
 constexpr int TASK_UTILITY = 5;
 
 constexpr int AIRCRAFT_FIXED = 3;
@@ -223,22 +225,30 @@ ModelFileResult ModelFileCheck::ReadModelChoices()
         return Damaged();
     if (value == MT_NONE)
         return Fail(NO_TYPE);
+    // Codes outside their tables are damage, refused where the designer refuses them.
+    if (!IsStoredModelType(value))
+        return Damaged();
     type = value;
     design.SetType(type);
     if (!in.ReadInt32(value))
         return Damaged();
     if (value == 0)
         return Fail(type == MT_INFANTRY ? NO_INFANTRY_CLASS : NO_MOVEMENT_CLASS);
+    if (!IsStoredMovementClass(type, value))
+        return Damaged();
     movementClass = value;
     design.SetMovementClass(movementClass);
 
-    // A negative affiliation passes: -1 is the typed affiliation of older files.
+    // -1, the typed affiliation of older files, passes in every version; any
+    // other negative id indexes nothing.
     const int marker = CustomNameMarker(header.version);
     std::int32_t affiliation = 0;
     if (!in.ReadInt32(affiliation))
         return Damaged();
     if (affiliation >= factionCount)
         return Fail(FACTIONS_OUTDATED);
+    if (affiliation != OLD_CUSTOM_NAME_MARKER && !IsStoredFactionId(header.version, affiliation))
+        return Damaged();
     if (affiliation == marker) {
         wxString affiliationName;
         if (!in.ReadString(affiliationName))
@@ -269,6 +279,8 @@ ModelFileResult ModelFileCheck::ReadModelChoices()
             return Fail(SPECIALIST_REMOVED);
         task = CurrentTaskOfOldTask(task);
     }
+    if (!IsStoredTask(task))
+        return Damaged();
     if (task == TASK_UTILITY)
         return ModelFileResult::Skipped;
     if (task == TASK_TRANSPORT && type == MT_INFANTRY)
@@ -292,6 +304,8 @@ ModelFileResult ModelFileCheck::ReadModelChoices()
     }
     std::int32_t emphasis = 0;
     if (!in.ReadInt32(emphasis))
+        return Damaged();
+    if (!IsStoredEmphasis(emphasis))
         return Damaged();
     design.SetEmphasis(emphasis);
     // Type and movement class are set, so the setup cannot refuse.
@@ -473,8 +487,14 @@ ModelFileResult ModelFileReader::LoadModelFile(const wxString& folder, const wxS
 {
     const wxString modelName = ToTitleCase(ModelNameFromFileName(fileName));
     std::string bytes;
-    if (!ReadWholeFile(folder + "/" + fileName, bytes)) {
+    switch (ReadRegularFile(folder + "/" + fileName, bytes, MAX_MODEL_FILE_BYTES)) {
+    case FileReadStatus::Ok:
+        break;
+    case FileReadStatus::NotFound:
         loadLog.AddLine(modelName + FILE_UNREADABLE);
+        return ModelFileResult::Failed;
+    case FileReadStatus::TooLarge:
+        loadLog.AddLine(modelName + FILE_DAMAGED);
         return ModelFileResult::Failed;
     }
     Outcome outcome = ReadModel(modelName, bytes);

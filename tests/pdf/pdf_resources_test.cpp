@@ -10,6 +10,7 @@
 
 #include "pdf/pdf_document.h"
 #include "pdf/pdf_fonts.h"
+#include "named_pipe.h"
 #include "pdf_test_tools.h"
 #include "temp_base_folder.h"
 
@@ -79,6 +80,19 @@ TEST(PdfFonts, UnusableFontFilesFallBackToDejaVu)
         const ToolResult text = RunTool(ToolOn("pdftotext", "font.pdf") + " -");
         EXPECT_NE(text.output.find("MEASURED Ünïcødé"), std::string::npos) << text.output;
     }
+}
+
+TEST(PdfFonts, NamedPipeInPlaceOfAFontFallsBackWithoutWaiting)
+{
+    TempBaseFolder base;
+    NamedPipeGuard pipe(base.File("data/fonts/TT0246M.TTF"));
+    ASSERT_TRUE(pipe.Created());
+    PdfDocument pdf(4.0, 2.625);
+    EXPECT_FALSE(pdf.AddFont("Square 721 BT", "", "data/fonts/TT0246M.TTF"));
+    EXPECT_FALSE(pipe.ReaderWaited()) << "the font engine opened the pipe and waited for a writer";
+    pdf.AddPage();
+    EXPECT_TRUE(pdf.SetFont("Square 721 BT", "", 8));
+    EXPECT_GT(pdf.GetStringWidth("MEASURED"), 0.0);
 }
 
 TEST(PdfFonts, BoldOfARegularFamilyIsEmboldenedAndBoldFilesWin)

@@ -159,6 +159,39 @@ TEST(ModelFileVersions, FieldsEachVersionStores)
         EXPECT_EQ(CurrentTaskOfOldTask(pair[0]), pair[1]) << pair[0];
 }
 
+TEST(ModelFileStoredCodes, EachCodeLiesInsideItsTable)
+{
+    // kind: 0 type, 1 movement class (of the type given), 2 task, 3 emphasis,
+    // 4 affiliation or manufacturer id (of the version given).
+    struct Case {
+        int kind;
+        int context;  // the type or the version
+        std::int32_t code;
+        bool stored;
+    };
+    const Case cases[] = {
+        {0, 0, 0, true},    {0, 0, 4, true},     {0, 0, 5, false},    {0, 0, -1, false},  {0, 0, 99, false},
+        {1, 0, 0, true},    {1, 0, 1, false},    {1, 1, 3, true},     {1, 1, 4, false},   {1, 2, 2, true},
+        {1, 2, 3, false},   {1, 3, 3, true},     {1, 3, 4, false},    {1, 4, 4, true},    {1, 4, 5, false},
+        {1, 4, -1, false},  {1, 99, 0, false},   {1, 2, 99, false},   {2, 0, 0, true},    {2, 0, 5, true},
+        {2, 0, 6, false},   {2, 0, -1, false},   {2, 0, 99, false},   {3, 0, 0, true},    {3, 0, 2, true},
+        {3, 0, 3, false},   {3, 0, -1, false},   {3, 0, 99, false},   {4, 9, 0, true},    {4, 9, 40, true},
+        {4, 9, -1, false},  {4, 6, -5, false},   {4, 5, -1, true},    {4, 5, -2, false},  {4, 1, -1, true},
+        {4, 5, 0, true},
+    };
+    for (const Case& c : cases) {
+        bool stored = false;
+        switch (c.kind) {
+        case 0: stored = IsStoredModelType(c.code); break;
+        case 1: stored = IsStoredMovementClass(c.context, c.code); break;
+        case 2: stored = IsStoredTask(c.code); break;
+        case 3: stored = IsStoredEmphasis(c.code); break;
+        default: stored = IsStoredFactionId(c.context, c.code); break;
+        }
+        EXPECT_EQ(stored, c.stored) << "kind " << c.kind << " context " << c.context << " code " << c.code;
+    }
+}
+
 TEST(ModelFileNames, ExtensionAndModelName)
 {
     EXPECT_TRUE(IsModelFileName("Tank.zmd"));

@@ -21,6 +21,7 @@
 #include "files/stored_model.h"
 #include "fixtures/model_file_fixture.h"
 #include "io/data_stream.h"
+#include "named_pipe.h"
 #include "ui/platform_launch.h"
 
 namespace {
@@ -491,6 +492,8 @@ TEST_F(ModelFilesTest, BrokenFilesAreRefusedWithoutReadingPastThem)
          "ERR - File damaged or incomplete"},
         {"negative affiliation", ModelFileBytes(negativeFaction), damaged, "DRAMIK Error!",
          "ERR - File damaged or incomplete"},
+        {"larger than any model", complete + std::string(MAX_MODEL_FILE_BYTES + 1 - complete.size(), '\0'), damaged,
+         "DRAMIK Error!", "ERR - File damaged or incomplete"},
         {"empty file", "", "File version mismatch!\nAborting file loading.", "DRAMIK Error!",
          "ERR - File version mismatch"},
         {"version 10", ModelFileBytes(badVersion), "File version mismatch!\nAborting file loading.", "DRAMIK Error!",
@@ -523,6 +526,12 @@ TEST_F(ModelFilesTest, BrokenFilesAreRefusedWithoutReadingPastThem)
     // A file that is not there has no header either.
     wxString result;
     EXPECT_NO_DIALOG(result = frame->LoadModel(USER_MODELS_FOLDER, "[U] Missing.zmd", true));
+    EXPECT_EQ(result, "ERR - File version mismatch");
+    // Nor has a named pipe, which is not waited on.
+    NamedPipeGuard pipe(base.File("models/user/[U] Pipe.zmd"));
+    ASSERT_TRUE(pipe.Created());
+    EXPECT_NO_DIALOG(result = frame->LoadModel(USER_MODELS_FOLDER, "[U] Pipe.zmd", true));
+    EXPECT_FALSE(pipe.ReaderWaited()) << "the loader opened the pipe and waited for a writer";
     EXPECT_EQ(result, "ERR - File version mismatch");
 }
 

@@ -7,6 +7,7 @@
 #include "files/stored_model.h"
 #include "fixtures/factions_fixture.h"
 #include "fixtures/model_file_fixture.h"
+#include "named_pipe.h"
 #include "rules_catalogues.h"
 #include "temp_base_folder.h"
 
@@ -179,6 +180,12 @@ TEST(StoredModel, CountsAndIndexesOutsideTheirListsAreDamage)
         {"task beyond Utility", 9, [](ModelFileFixture& m) { m.task = 6; }, StoredModelStatus::Damaged},
         {"old task 7", 2, [](ModelFileFixture& m) { m.task = 7; }, StoredModelStatus::Damaged},
         {"emphasis beyond Move", 9, [](ModelFileFixture& m) { m.emphasis = 3; }, StoredModelStatus::Damaged},
+        {"type 99", 9, [](ModelFileFixture& m) { m.type = 99; }, StoredModelStatus::Damaged},
+        {"movement class 99", 9, [](ModelFileFixture& m) { m.movementClass = 99; }, StoredModelStatus::Damaged},
+        {"task 99", 9, [](ModelFileFixture& m) { m.task = 99; }, StoredModelStatus::Damaged},
+        {"emphasis 99", 9, [](ModelFileFixture& m) { m.emphasis = 99; }, StoredModelStatus::Damaged},
+        {"affiliation -5", 9, [](ModelFileFixture& m) { m.affiliationId = -5; }, StoredModelStatus::Damaged},
+        {"emphasis Armor", 9, [](ModelFileFixture& m) { m.emphasis = 0; }, StoredModelStatus::Ok},
         {"negative affiliation, not the marker", 9, [](ModelFileFixture& m) { m.affiliationId = -1; },
          StoredModelStatus::Damaged},
         {"marker -1 of version 5", 5, [](ModelFileFixture& m) { m.affiliationId = -1; }, StoredModelStatus::Ok},
@@ -214,6 +221,38 @@ TEST(StoredModel, CountsAndIndexesOutsideTheirListsAreDamage)
     // Bytes after the last field are no part of the model and change nothing.
     StoredModel s;
     EXPECT_EQ(Read(ModelFileBytes(ModelFileFixture()) + "tail", s), StoredModelStatus::Ok);
+}
+
+TEST(StoredModel, ModelFilesAreReadOnlyWhenRegularAndNoLargerThanAnyModel)
+{
+    TempBaseFolder base;
+    const std::string bytes = ModelFileBytes(FullModel());
+    const std::string atLimit = bytes + std::string(MAX_MODEL_FILE_BYTES - bytes.size(), '\0');
+    struct Case {
+        const char* what;
+        std::string bytes;
+        StoredModelStatus status;
+    };
+    const Case cases[] = {
+        {"a model", bytes, StoredModelStatus::Ok},
+        {"a model with bytes after it, as large as a model file may be", atLimit, StoredModelStatus::Ok},
+        {"one byte larger", atLimit + '\0', StoredModelStatus::Damaged},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        base.Write("models/user/m.zmd", c.bytes);
+        StoredModel s;
+        EXPECT_EQ(ReadStoredModelFile(base.File("models/user/m.zmd"), s), c.status);
+        EXPECT_EQ(s.type, c.status == StoredModelStatus::Ok ? 4 : 0);
+    }
+
+    // A missing file and a named pipe have no header; the pipe is not waited on.
+    StoredModel s;
+    EXPECT_EQ(ReadStoredModelFile(base.File("models/user/missing.zmd"), s), StoredModelStatus::BadVersion);
+    NamedPipeGuard pipe(base.File("models/user/pipe.zmd"));
+    ASSERT_TRUE(pipe.Created());
+    EXPECT_EQ(ReadStoredModelFile(base.File("models/user/pipe.zmd"), s), StoredModelStatus::BadVersion);
+    EXPECT_FALSE(pipe.ReaderWaited()) << "the reader opened the pipe and waited for a writer";
 }
 
 TEST(StoredModel, StoredWeaponNamesByCodeOrOldName)

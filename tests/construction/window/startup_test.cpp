@@ -5,6 +5,7 @@
 
 #include "expect_message_box.h"
 #include "fixtures/file_mutations.h"
+#include "named_pipe.h"
 #include "sample_base/sample_base.h"
 #include "temp_base_folder.h"
 #include "top_level_windows.h"
@@ -87,5 +88,37 @@ TEST(DramikStartup, StartUpHookFailsWithoutShowingAWindow)
                                    "DRAMIK Fatal Error!", wxICON_ERROR));
     EXPECT_EQ(frame, nullptr);
     EXPECT_FALSE(AnyTopLevelWindowShown());
+    DestroyAllTopLevelWindows();
+}
+
+TEST(DramikStartup, NamedPipeInPlaceOfADataFileIsNotFound)
+{
+    // The reader must not wait for a writer: the program would hang with no window.
+    TempBaseFolder base;
+    ASSERT_TRUE(WriteSampleBaseFolder(base.Path()));
+    NamedPipeGuard pipe(base.File("data/weapons.dat"));
+    ASSERT_TRUE(pipe.Created());
+    DRAMIKFrame* frame = nullptr;
+    wxTEST_DIALOG(frame = new DRAMIKFrame(nullptr, -1),
+                  ExpectMessageBox("Weapon.dat not found!\nPlease re-install.\n\nDRAMIK exiting.", "DRAMIK Fatal Error!",
+                                   wxICON_ERROR));
+    EXPECT_FALSE(pipe.ReaderWaited()) << "the reader opened the pipe and waited for a writer";
+    EXPECT_FALSE(frame->IsStarted());
+    EXPECT_EQ(frame->GetWeaponManager().GetCount(), 0);
+    wxTheApp->ProcessIdle();
+    EXPECT_FALSE(AnyTopLevelWindowShown());
+    DestroyAllTopLevelWindows();
+}
+
+TEST(DramikStartup, NamedPipeInPlaceOfTheIconLeavesTheDefaultIcon)
+{
+    TempBaseFolder base;
+    ASSERT_TRUE(WriteSampleBaseFolder(base.Path()));
+    NamedPipeGuard pipe(base.File("data/icon/DRAMIK.ico"));
+    ASSERT_TRUE(pipe.Created());
+    DRAMIKFrame* frame = CreateMainWindow<DRAMIKFrame>();
+    EXPECT_FALSE(pipe.ReaderWaited()) << "the icon loader opened the pipe and waited for a writer";
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->IsShown());
     DestroyAllTopLevelWindows();
 }

@@ -11,6 +11,7 @@
 #include "library/model_list.h"
 #include "model/model_record.h"
 #include "model_file_catalogues.h"
+#include "named_pipe.h"
 #include "temp_base_folder.h"
 
 using namespace reader_catalogues;
@@ -210,12 +211,6 @@ const std::vector<RefusedCase>& RefusedCases()
              m.saIds = {0, SA_NOT_FOR_POWERED_ARMOR};
          },
          " - SA load failure.  SA: SA 60.  Validate in DRAMIK."},
-        {"SA on a model of an unknown type", 9,
-         [](auto& m) {
-             m.type = 7;
-             m.saIds = {0};
-         },
-         " - SA load failure.  SA: SA 0.  Validate in DRAMIK."},
         {"SA beyond the catalogue", 9, [](auto& m) { m.saIds = {900}; },
          " - SA load failure.  SA: None.  Validate in DRAMIK."},
         {"negative SA id", 9, [](auto& m) { m.saIds = {-3}; }, " - SA load failure.  SA: None.  Validate in DRAMIK."},
@@ -253,6 +248,98 @@ TEST_F(ModelFileReaderTest, RefusedFilesLeaveOneLineWithTheirReason)
         EXPECT_EQ(log.GetLine(0), wxString("Refused") + c.text);
         EXPECT_EQ(library.GetLibraryCount(), 0);
     }
+}
+
+TEST_F(ModelFileReaderTest, CodesOutsideTheirTablesAreDamage)
+{
+    // Refused exactly where the designer's reader refuses the same bytes; the
+    // codes at the ends of each table still load.
+    struct Case {
+        const char* what;
+        int version;
+        std::function<void(ModelFileFixture&)> change;
+        bool loads;
+    };
+    const auto typed = [](std::int32_t type, std::int32_t movementClass) {
+        return [=](ModelFileFixture& m) {
+            m.type = type;
+            m.movementClass = movementClass;
+        };
+    };
+    const Case cases[] = {
+        {"type 99", 9, typed(99, 1), false},
+        {"type 5", 9, typed(5, 1), false},
+        {"negative type", 9, typed(-1, 1), false},
+        {"type 7 with an SA", 9, [](auto& m) { m.type = 7; m.saIds = {0}; }, false},
+        {"movement class 99", 9, typed(MT_ZEK, 99), false},
+        {"negative movement class", 9, typed(MT_ZEK, -1), false},
+        {"class 3 of a ZEK", 9, typed(MT_ZEK, 3), false},
+        {"class 5 of a vehicle", 9, typed(MT_VEHICLE, 5), false},
+        {"class 4 of infantry", 9, typed(MT_INFANTRY, 4), false},
+        {"class 4 of an aircraft", 9, typed(MT_AIRCRAFT, 4), false},
+        {"task 99", 9, [](auto& m) { m.task = 99; }, false},
+        {"task 6", 9, [](auto& m) { m.task = 6; }, false},
+        {"negative task", 9, [](auto& m) { m.task = -2; }, false},
+        {"old task 7", 2, [](auto& m) { m.task = 7; }, false},
+        {"negative old task", 1, [](auto& m) { m.task = -1; }, false},
+        {"emphasis 99", 9, [](auto& m) { m.emphasis = 99; }, false},
+        {"emphasis 3", 9, [](auto& m) { m.emphasis = 3; }, false},
+        {"negative emphasis", 9, [](auto& m) { m.emphasis = -1; }, false},
+        {"affiliation -5", 9, [](auto& m) { m.affiliationId = -5; }, false},
+        {"affiliation -2 in version 5", 5, [](auto& m) { m.affiliationId = -2; }, false},
+        {"most negative affiliation", 6, [](auto& m) { m.affiliationId = INT32_MIN; }, false},
+        // The ends of the tables.
+        {"class 3 of an aircraft", 9, typed(MT_AIRCRAFT, 3), true},
+        {"class 2 of a ZEK", 9, typed(MT_ZEK, 2), true},
+        {"class 3 of infantry", 9, typed(MT_INFANTRY, 3), true},
+        {"class 4 of a vehicle", 9, typed(MT_VEHICLE, 4), true},
+        {"emphasis Armor", 9, [](auto& m) { m.emphasis = 0; }, true},
+        {"emphasis Move", 9, [](auto& m) { m.emphasis = 2; }, true},
+        {"last affiliation", 9, [](auto& m) { m.affiliationId = FACTION_COUNT - 1; }, true},
+        {"affiliation -1 in version 9", 9, [](auto& m) { m.affiliationId = -1; }, true},
+        {"old task 6 is Utility", 2, [](auto& m) { m.task = 6; }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ModelFileFixture model;
+        c.change(model);
+        log = ModelLoadLog();
+        library.FreeModels();
+        const ModelFileResult result = Load("coded.zmd", ModelFileBytes(model, c.version));
+        if (c.loads) {
+            EXPECT_NE(result, ModelFileResult::Failed) << log.GetLine(0);
+            EXPECT_EQ(log.GetLineCount(), 0);
+        } else {
+            EXPECT_EQ(result, ModelFileResult::Failed);
+            ASSERT_EQ(log.GetLineCount(), 1);
+            EXPECT_EQ(log.GetLine(0), wxString("Coded") + DAMAGED);
+            EXPECT_EQ(library.GetLibraryCount(), 0);
+        }
+    }
+}
+
+TEST_F(ModelFileReaderTest, FileLargerThanAnyModelIsRefusedAsDamaged)
+{
+    // Bytes after the last field change nothing, up to the size of the largest
+    // model a file may hold; one byte more and the file is not read at all.
+    const std::string bytes = ModelFileBytes(ModelFileFixture());
+    const std::string atLimit = bytes + std::string(MAX_MODEL_FILE_BYTES - bytes.size(), '\0');
+    EXPECT_EQ(Load("at limit.zmd", atLimit), ModelFileResult::Loaded);
+    EXPECT_EQ(Load("too large.zmd", atLimit + '\0'), ModelFileResult::Failed);
+    ASSERT_EQ(log.GetLineCount(), 1);
+    EXPECT_EQ(log.GetLine(0), wxString("Too Large") + DAMAGED);
+    EXPECT_EQ(library.GetLibraryCount(), 1);
+}
+
+TEST_F(ModelFileReaderTest, NamedPipeIsRefusedWithoutWaitingForAWriter)
+{
+    NamedPipeGuard pipe(base.File("models/user/pipe.zmd"));
+    ASSERT_TRUE(pipe.Created());
+    EXPECT_EQ(reader.LoadModelFile(base.Path() + "/models/user/", "pipe.zmd", library, log), ModelFileResult::Failed);
+    EXPECT_FALSE(pipe.ReaderWaited()) << "the reader opened the pipe and waited for a writer";
+    ASSERT_EQ(log.GetLineCount(), 1);
+    EXPECT_EQ(log.GetLine(0), "Pipe - File could not be read.");
+    EXPECT_EQ(library.GetLibraryCount(), 0);
 }
 
 TEST_F(ModelFileReaderTest, EveryCutOfAnAcceptedFileIsRefusedAsDamaged)

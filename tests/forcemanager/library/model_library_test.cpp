@@ -15,6 +15,7 @@
 #include "library/model_library.h"
 #include "library/model_list.h"
 #include "model_file_catalogues.h"
+#include "named_pipe.h"
 #include "sample_base/sample_base.h"
 #include "temp_base_folder.h"
 #include "top_level_windows.h"
@@ -160,6 +161,20 @@ TEST_F(ModelLibraryTest, ModelFilesAreListedByNameWhateverTheCaseOfTheirExtensio
     base.Write("models/official/folder.zmd/inner.zmd", "x");
     EXPECT_EQ(ListModelFiles(base.File("models/official")), (std::vector<wxString>{"C.Zmd", "a.zmd", "b.ZMD"}));
     EXPECT_TRUE(ListModelFiles(base.File("models/none")).empty());
+}
+
+TEST_F(ModelLibraryTest, NamedPipeIsPassedOverAndAnOversizedFileRefused)
+{
+    WriteModel("models/official/good.zmd", ModelFileFixture());
+    NamedPipeGuard pipe(base.File("models/official/pipe.zmd"));
+    ASSERT_TRUE(pipe.Created());
+    const std::string bytes = ModelFileBytes(ModelFileFixture());
+    base.Write("models/user/huge.zmd", bytes + std::string(MAX_MODEL_FILE_BYTES + 1 - bytes.size(), '\0'));
+    LoadLibrary();
+    EXPECT_FALSE(pipe.ReaderWaited()) << "the library waited on the pipe for a writer";
+    EXPECT_EQ(LibraryNames(), (std::vector<wxString>{"Good"}));
+    EXPECT_TRUE(failed);
+    EXPECT_EQ(LogBytes(), "VOSKU 1.3.34 Log File\r\nHuge - File damaged or incomplete.\r\n");
 }
 
 TEST_F(ModelLibraryTest, OfficialModelsComeFirstThenUserModelsEachInNameOrder)
