@@ -22,7 +22,8 @@ std::string ModelPictureBytes(const wxString& modelName, int modelType);
 // coloured rounded square. red, green and blue are 0..255.
 std::string ProgramIconBytes(const wxString& letters, int red, int green, int blue);
 
-// The side of the square model pictures, in pixels: they fit the designer's
-// picture panel without scaling.
-constexpr int SAMPLE_PICTURE_SIZE = 240;
+// The side of the square model pictures, in pixels: they show whole, unscaled,
+// in the designer's picture panel (248 pixels square, of which the page shows
+// a little less).
+constexpr int SAMPLE_PICTURE_SIZE = 224;
 constexpr int SAMPLE_ICON_SIZE = 32;

@@ -13,6 +13,7 @@
 #include "controls/image_panel.h"
 #include "dramik_frame_fixture.h"
 #include "expect_message_box.h"
+#include "sample_base/sample_pictures.h"
 
 namespace {
 
@@ -284,7 +285,7 @@ TEST_F(DramikFrameTest, SampleBaseShowsItsZEKPlaceholderAtStart)
     auto* panel = Find<wxImagePanel>("ID_IMAGEPANEL1");
     ASSERT_NE(panel, nullptr);
     ASSERT_TRUE(panel->GetImage().IsOk());
-    EXPECT_EQ(panel->GetImage().GetSize(), wxSize(240, 240));
+    EXPECT_EQ(panel->GetImage().GetSize(), wxSize(SAMPLE_PICTURE_SIZE, SAMPLE_PICTURE_SIZE));
 }
 
 TEST_F(DramikFrameTest, PictureStaysBlankWithoutAPictureFile)
