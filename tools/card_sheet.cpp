@@ -1,11 +1,13 @@
-// Writes one page of sample data cards (aircraft, ZEK, vehicle and infantry,
-// plus a few cards at the edges of what a card holds) drawn from the sample
-// catalogues, so that anyone can look at how a card comes out.
+// Writes a page of sample data cards (aircraft, ZEK, vehicle and infantry, plus
+// a few cards at the edges of what a card holds) and a page of the largest model
+// of each type with the widest values, drawn from the sample catalogues, so
+// that anyone can look at how a card comes out.
 //
 //   zek_card_sheet OUTPUT.pdf [BASE_FOLDER]
 //
 // The card fonts are taken from BASE_FOLDER/data/fonts/ (default: the working
-// folder); without them DejaVu Sans stands in.
+// folder); without them DejaVu Sans Condensed stands in.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -201,6 +203,40 @@ Model BastionSuits(const WeaponManager& weapons)
     return b.Build();
 }
 
+// The four longest weapon names of the catalogue.
+std::vector<wxString> LongestWeaponNames(const WeaponManager& weapons)
+{
+    std::vector<wxString> names;
+    for (int i = 0; i < weapons.GetCount(); ++i)
+        names.push_back(weapons.GetRecord(i).GetName());
+    std::stable_sort(names.begin(), names.end(),
+                     [](const wxString& a, const wxString& b) { return a.length() > b.length(); });
+    names.resize(std::min<std::size_t>(names.size(), 4));
+    return names;
+}
+
+// The largest model of a type at the edge of what a card holds: two-digit values
+// everywhere (the RAV values lifted by weapon modifications), a long name, the
+// longest weapon names mounted everywhere, and more SAs than five lines hold.
+Model Extreme(const WeaponManager& weapons, int type, int movementClass, int size)
+{
+    ModelBuilder b;
+    b.Name("Colossus Of The Northern Reach Mark Twelve").Type(type).MovementClass(movementClass).Task(2).Size(size);
+    b.Stats(17, 20, 0, 10).CloseAssault(44, 40).TV(2147483000);
+    const Fitter fit{weapons, b};
+    for (const wxString& name : LongestWeaponNames(weapons)) {
+        const std::string plain = name.ToStdString();
+        if (type != MT_INFANTRY)
+            for (int location : {WL_FRONT, WL_LEFT, WL_RIGHT, WL_BACK, WL_TURRET})
+                fit(plain.c_str(), location, 2);
+        fit(plain.c_str(), WL_UNASSIGNED, type == MT_INFANTRY ? 12 : 2);
+        b.Mod44(name, 30, 30);
+    }
+    for (int sa : {9, 15, 17, 21, 23, 23, 27, 28, 39, 43, 47, 51, 51, 51, 60, 60, 61, 64, 66, 75, 79, 44})
+        b.SA(sa);
+    return b.Build();
+}
+
 // A thin frame around each card position so that the sheet shows the card edges.
 void Frame(PdfDocument& pdf, int column, int row)
 {
@@ -270,7 +306,7 @@ int main(int argc, char** argv)
     pdf.SetAutoPageBreak(false, 0);
     pdf.AddPage();
     if (!RegisterDataCardFonts(pdf, fontBase))
-        std::printf("card fonts not found under %s: DejaVu Sans stands in\n",
+        std::printf("card fonts not found under %s: DejaVu Sans Condensed stands in\n",
                     (fontBase.empty() ? wxString(".") : fontBase).utf8_str().data());
     for (int row = 0; row < 4; ++row)
         for (int column = 0; column < 2; ++column)
@@ -290,6 +326,22 @@ int main(int argc, char** argv)
     doctrineTen.DrawInfantryCard(pdf, suitsMember, 0, 3, 0, "Suit Section With A Long Name", 9, true);
     doctrineTen.DrawInfantryCard(pdf, troopersMember, 0, 3, 1, "", 0, false);
     plain.DrawModelCard(pdf, aircraftMember, 1, 3, "", 0, false);
+
+    // The second page: the largest model of each type with the widest values.
+    pdf.AddPage();
+    for (int row = 0; row < 4; ++row)
+        for (int column = 0; column < 2; ++column)
+            Frame(pdf, column, row);
+    const Model extremeAircraft = Extreme(cat.weapons, MT_AIRCRAFT, 2, 6);
+    const Model extremeZek = Extreme(cat.weapons, MT_ZEK, 2, 12);
+    const Model extremeVehicle = Extreme(cat.weapons, MT_VEHICLE, 4, 8);
+    const Model extremeInfantry = Extreme(cat.weapons, MT_INFANTRY, 3, 3);
+    const wxString longLabel = "Northern Reach Heavy Lance Of Many Words";
+    plain.DrawModelCard(pdf, SquadMember(&extremeAircraft), 0, 0, longLabel, 11, true);
+    plain.DrawModelCard(pdf, SquadMember(&extremeZek), 1, 0, longLabel, 11, true);
+    plain.DrawModelCard(pdf, SquadMember(&extremeVehicle), 0, 1, longLabel, 11, true);
+    plain.DrawInfantryCard(pdf, SquadMember(&extremeInfantry), 1, 1, 0, longLabel, 11, true);
+    doctrineFive.DrawModelCard(pdf, SquadMember(&extremeZek), 0, 2, longLabel, 11, true);
 
     if (!pdf.SaveAsFile(output)) {
         std::fprintf(stderr, "could not write %s\n", argv[1]);

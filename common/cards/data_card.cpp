@@ -19,12 +19,15 @@ const wxString CARD_FONT_BOLD_FAMILY = "Square 721 Bold BT";
 const wxString CARD_FONT_EXTENDED_FAMILY = "Square 721 Bold Extended BT";
 const wxString CARD_FONTS_FOLDER = "data/fonts/";
 
+const char* const CARD_STAND_IN_FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed.ttf";
+const char* const CARD_STAND_IN_BOLD_FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed-Bold.ttf";
+
 bool RegisterDataCardFonts(PdfDocument& pdf, const wxString& baseFolder)
 {
     const wxString folder = baseFolder.empty() ? CARD_FONTS_FOLDER : baseFolder + "/" + CARD_FONTS_FOLDER;
-    bool all = pdf.AddFont(CARD_FONT_FAMILY, "", folder + "TT0246M.TTF");
-    all = pdf.AddFont(CARD_FONT_BOLD_FAMILY, "", folder + "TT0247M.TTF") && all;
-    all = pdf.AddFont(CARD_FONT_EXTENDED_FAMILY, "", folder + "TT0251M.TTF") && all;
+    bool all = pdf.AddFont(CARD_FONT_FAMILY, "", folder + "TT0246M.TTF", CARD_STAND_IN_FONT);
+    all = pdf.AddFont(CARD_FONT_BOLD_FAMILY, "", folder + "TT0247M.TTF", CARD_STAND_IN_BOLD_FONT) && all;
+    all = pdf.AddFont(CARD_FONT_EXTENDED_FAMILY, "", folder + "TT0251M.TTF", CARD_STAND_IN_BOLD_FONT) && all;
     return all;
 }
 
@@ -45,6 +48,67 @@ void SetCardFont(PdfDocument& pdf, CardFont font, double points)
 
 namespace {
 
+// Neighbouring step cells touch; half a point on each side keeps their texts apart.
+constexpr double CENTRED_CELL_GAP = 0.5 / 72.0;
+// The name keeps this much clear of the header text to its left.
+constexpr double NAME_GAP = 0.06;
+// The SA text as the cards set it, and the most lines it may take.
+constexpr double SA_POINTS = 7.0;
+constexpr double SA_LINE_HEIGHT = 0.088;
+constexpr int SA_MAX_LINES = 5;
+
+}  // namespace
+
+double CardCellRoom(double w, PdfAlign align)
+{
+    const double inset = align == PdfAlign::Centre ? CENTRED_CELL_GAP : PdfDocument::kCellMargin;
+    return std::max(0.0, w - 2.0 * inset);
+}
+
+double CardCell(PdfDocument& pdf, double x, double y, double w, double h, const wxString& text, PdfAlign align,
+                double room)
+{
+    const double cellRoom = CardCellRoom(w, align);
+    pdf.SetXY(x, y);
+    return pdf.FittedCell(w, h, text, align, room < 0 ? cellRoom : std::min(room, cellRoom));
+}
+
+void DrawCardName(PdfDocument& pdf, double x, double y, double w, double h, const wxString& name, double points,
+                  double leftLimit)
+{
+    // Right-aligned: the name ends a cell margin inside its cell and may start
+    // no further left than the limit, nor than its cell allows.
+    const double right = x + w - PdfDocument::kCellMargin;
+    const double room = std::max(0.0, right - std::max(leftLimit, x + PdfDocument::kCellMargin));
+    pdf.SetAlpha(0.4);
+    SetCardFont(pdf, CardFont::Extended, points);
+    CardCell(pdf, x + 0.01, y + 0.01, w, h, name, PdfAlign::Right, room);
+    pdf.SetAlpha(1.0);
+    pdf.SetTextColour(255, 255, 255);
+    SetCardFont(pdf, CardFont::Extended, points);
+    CardCell(pdf, x, y, w, h, name, PdfAlign::Right, room);
+    pdf.SetTextColour(0, 0, 0);
+}
+
+void DrawFullCardSAText(PdfDocument& pdf, double x, double y, double w, const wxString& text, double bottomLimit)
+{
+    SetCardFont(pdf, CardFont::Regular, SA_POINTS);
+    double points = SA_POINTS;
+    if (pdf.CountLines(w, text, SA_MAX_LINES) >= SA_MAX_LINES) {
+        // Five lines of 7 pt on lines of 0.088 end below the footer's top. The
+        // size s and line height 0.088 x s / 7 that put the fifth line's lowest
+        // point on the limit: y + 4.5 lines + 0.3 s (the baseline in its line) + descent.
+        const double descentPerPoint = pdf.GetFontDescent() / SA_POINTS;
+        const double perPoint = 4.5 * SA_LINE_HEIGHT / SA_POINTS + 0.3 / 72.0 + descentPerPoint;
+        points = std::min(SA_POINTS, std::max(1.0, (bottomLimit - y) / perPoint));
+        SetCardFont(pdf, CardFont::Regular, points);
+    }
+    pdf.SetXY(x, y);
+    pdf.MultiCell(w, SA_LINE_HEIGHT * points / SA_POINTS, text, kPdfBorderNone, PdfAlign::Left, false, SA_MAX_LINES);
+}
+
+namespace {
+
 // Draws at offsets from one card origin, in the cards' conventions: every text is
 // a one-line cell without border or fill, the position moving right of it.
 class CardPen {
@@ -52,10 +116,25 @@ public:
     CardPen(PdfDocument& document, double originX, double originY) : pdf(document), x0(originX), y0(originY) {}
 
     void Font(CardFont font, double points) { SetCardFont(pdf, font, points); }
-    void Text(double x, double y, double w, double h, const wxString& text, PdfAlign align)
+    // One line of text, shrunk when it is wider than its cell (or than room);
+    // returns the width drawn.
+    double Text(double x, double y, double w, double h, const wxString& text, PdfAlign align, double room = -1)
     {
-        pdf.SetXY(x0 + x, y0 + y);
-        pdf.Cell(w, h, text, kPdfBorderNone, PdfCellMove::Right, align, false);
+        return CardCell(pdf, x0 + x, y0 + y, w, h, text, align, room);
+    }
+    // The width text takes in a font, measured as drawn in a cell of width w.
+    double Width(CardFont font, double points, double w, const wxString& text, PdfAlign align)
+    {
+        SetCardFont(pdf, font, points);
+        return std::min(pdf.GetStringWidth(text), CardCellRoom(w, align));
+    }
+    void Name(double x, double y, double w, double h, const wxString& name, double points, double leftLimit)
+    {
+        DrawCardName(pdf, x0 + x, y0 + y, w, h, name, points, x0 + leftLimit);
+    }
+    void SAText(double x, double y, double w, const wxString& text, double bottomLimit)
+    {
+        DrawFullCardSAText(pdf, x0 + x, y0 + y, w, text, y0 + bottomLimit);
     }
     // A multi-line cell; returns how many characters of the text it placed.
     int Wrapped(double x, double y, double w, double lineHeight, const wxString& text, int maxLines)
@@ -65,8 +144,6 @@ public:
     }
     void Shade(double x, double y, double w, double h) { pdf.Rect(x0 + x, y0 + y, w, h); }
     void Alpha(double alpha) { pdf.SetAlpha(alpha); }
-    void White() { pdf.SetTextColour(255, 255, 255); }
-    void Black() { pdf.SetTextColour(0, 0, 0); }
 
 private:
     PdfDocument& pdf;
@@ -128,6 +205,7 @@ constexpr double STEP_WIDTH = 0.219;
 constexpr double FULL_LABEL_WIDTH = 1.105;
 constexpr double FULL_WEAPON_ROW_Y[4] = {1.082, 1.334, 1.587, 1.839};
 constexpr double FULL_WEAPON_LINE_Y[4] = {1.178, 1.43, 1.683, 1.935};
+constexpr double FULL_FOOTER_TOP = 2.47;
 
 double FullStepX(int step)
 {
@@ -182,23 +260,18 @@ void DataCardPrinter::DrawModelCard(PdfDocument& pdf, const SquadMember& member,
     pen.Alpha(0.2);
     pen.Shade(0.03, 0.01, 3.94, 0.205);
     pen.Alpha(0.05);
-    pen.Shade(0.03, 2.47, 3.94, 0.145);
+    pen.Shade(0.03, FULL_FOOTER_TOP, 3.94, 0.145);
     pen.Alpha(1.0);
 
     pen.Font(CardFont::Bold, 7);
-    pen.Text(0.01, 0.07, 1.75, 0.115, HeaderText(VocabText(MODEL_TYPE_NAMES, type), model.GetTask()), PdfAlign::Left);
+    const double headerWidth =
+        pen.Text(0.01, 0.07, 1.75, 0.115, HeaderText(VocabText(MODEL_TYPE_NAMES, type), model.GetTask()),
+                 PdfAlign::Left);
 
     // The name stands on the header bar with a shadow: black and faint first,
-    // then white a little up and to the left.
-    const wxString name = model.GetName().Upper();
-    pen.Alpha(0.4);
-    pen.Font(CardFont::Extended, 11);
-    pen.Text(1.32, 0.065, 2.67, 0.115, name, PdfAlign::Right);
-    pen.Alpha(1.0);
-    pen.White();
-    pen.Font(CardFont::Extended, 11);
-    pen.Text(1.31, 0.055, 2.67, 0.115, name, PdfAlign::Right);
-    pen.Black();
+    // then white a little up and to the left, clear of the header text.
+    pen.Name(1.31, 0.055, 2.67, 0.115, model.GetName().Upper(), 11,
+             0.01 + PdfDocument::kCellMargin + headerWidth + NAME_GAP);
 
     // Odd steps are shaded; the first column is shaded whatever the size.
     pen.Alpha(0.1);
@@ -268,8 +341,7 @@ void DataCardPrinter::DrawModelCard(PdfDocument& pdf, const SquadMember& member,
     texts.CollectCardSAs(member);
     pen.Font(CardFont::Extended, 7);
     pen.Text(0, 2.183, FULL_LABEL_WIDTH, 0.115, "[SA]", PdfAlign::Right);
-    pen.Font(CardFont::Regular, 7);
-    pen.Wrapped(1.09, 2.08, 2.9, 0.088, texts.GetSAWorkList().GetCardText(), 5);
+    pen.SAText(1.09, 2.08, 2.9, texts.GetSAWorkList().GetCardText(), FULL_FOOTER_TOP);
 
     if (labelFlag) {
         pen.Font(CardFont::Bold, 7);
@@ -293,18 +365,12 @@ void DataCardPrinter::DrawInfantryCard(PdfDocument& pdf, const SquadMember& memb
     pen.Alpha(1.0);
 
     pen.Font(CardFont::Bold, 6);
-    pen.Text(0.01, 0.057, 1.34, 0.115, HeaderText(VocabText(INFANTRY_CLASS_NAMES, movementClass), model.GetTask()),
-             PdfAlign::Left);
+    const double headerWidth = pen.Text(
+        0.01, 0.057, 1.34, 0.115, HeaderText(VocabText(INFANTRY_CLASS_NAMES, movementClass), model.GetTask()),
+        PdfAlign::Left);
 
-    const wxString name = model.GetName().Upper();
-    pen.Alpha(0.4);
-    pen.Font(CardFont::Extended, 9);
-    pen.Text(1.35, 0.055, 2.63, 0.115, name, PdfAlign::Right);
-    pen.Alpha(1.0);
-    pen.White();
-    pen.Font(CardFont::Extended, 9);
-    pen.Text(1.34, 0.045, 2.63, 0.115, name, PdfAlign::Right);
-    pen.Black();
+    pen.Name(1.34, 0.045, 2.63, 0.115, model.GetName().Upper(), 9,
+             0.01 + PdfDocument::kCellMargin + headerWidth + NAME_GAP);
 
     pen.Alpha(0.1);
     pen.Shade(1.317, 0.2, STEP_WIDTH, 1.1);
@@ -357,6 +423,13 @@ void DataCardPrinter::DrawInfantryCard(PdfDocument& pdf, const SquadMember& memb
     label(0.5, "DAMAGE CONTROL");
     values(0.498, 0.1, [&](int i) { return DamageControlText(MT_INFANTRY, size, i, model.GetDCModifier()); });
 
+    // The last weapon line shares its height with the TV at the right: it ends
+    // before the TV begins.
+    const wxString tv = TVText(member);
+    const double tvLeft = 2.35 + 1.63 - PdfDocument::kCellMargin -
+                          pen.Width(CardFont::Extended, 7, 1.63, tv, PdfAlign::Right);
+    const double lastLineRoom = tvLeft - NAME_GAP - (0.01 + PdfDocument::kCellMargin);
+
     texts.CollectCardWeapons(member);
     const SAEntryList& weaponList = texts.GetCardWeaponList();
     for (int k = 0; k < 3 && k < weaponList.GetCount(); ++k) {
@@ -369,7 +442,8 @@ void DataCardPrinter::DrawInfantryCard(PdfDocument& pdf, const SquadMember& memb
         const wxString line = texts.GetCardWeaponLine(member, k);
         pen.Font(CardFont::Regular, 6);
         pen.Text(0.01, INFANTRY_LINE_Y[k], 3.9, 0.115,
-                 line.length() < INFANTRY_LINE_CUT ? line : line.Mid(INFANTRY_LINE_CUT), PdfAlign::Left);
+                 line.length() < INFANTRY_LINE_CUT ? line : line.Mid(INFANTRY_LINE_CUT), PdfAlign::Left,
+                 k == 2 ? lastLineRoom : -1);
     }
 
     // The SA text starts right of its heading and continues below it.
@@ -387,5 +461,5 @@ void DataCardPrinter::DrawInfantryCard(PdfDocument& pdf, const SquadMember& memb
         pen.Text(2.0, 1.075, 1.98, 0.115, FooterLabel(squadLabel, memberIndex), PdfAlign::Right);
     }
     pen.Font(CardFont::Extended, 7);
-    pen.Text(2.35, 1.18, 1.63, 0.115, TVText(member), PdfAlign::Right);
+    pen.Text(2.35, 1.18, 1.63, 0.115, tv, PdfAlign::Right);
 }

@@ -103,6 +103,12 @@ bool PdfDocument::AddFont(const wxString& family, const wxString& style, const w
     return fonts_.Add(family, style, file);
 }
 
+bool PdfDocument::AddFont(const wxString& family, const wxString& style, const wxString& file,
+                          const wxString& standIn)
+{
+    return fonts_.Add(family, style, file, standIn);
+}
+
 bool PdfDocument::SetFont(const wxString& family, const wxString& style, double points)
 {
     family_ = family;
@@ -281,8 +287,72 @@ double PdfDocument::Advance(wchar_t c, std::map<wchar_t, double>& cache) const
     return width;
 }
 
+double PdfDocument::GetFontAscent() const
+{
+    cairo_font_extents_t extents;
+    cairo_font_extents(cr_, &extents);
+    return Finite(extents.ascent) ? extents.ascent / kPoints : 0.0;
+}
+
+double PdfDocument::GetFontDescent() const
+{
+    cairo_font_extents_t extents;
+    cairo_font_extents(cr_, &extents);
+    return Finite(extents.descent) ? extents.descent / kPoints : 0.0;
+}
+
+double PdfDocument::GetFittingFontSize(const wxString& text, double room) const
+{
+    const double width = GetStringWidth(text);
+    if (width <= room || width <= 0)
+        return fontSize_;
+    if (!Finite(room) || room <= 0)
+        return fontSize_ * 1e-3;
+    // Unhinted widths grow in proportion to the size; the check below catches
+    // what rounding leaves over.
+    double size = fontSize_ * room / width;
+    cairo_t* cr = cr_;
+    cairo_save(cr);
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        cairo_set_font_size(cr, size);
+        cairo_text_extents_t extents;
+        cairo_text_extents(cr, text.utf8_str(), &extents);
+        if (extents.x_advance / kPoints <= room)
+            break;
+        size *= 0.995;
+    }
+    cairo_restore(cr);
+    return size;
+}
+
+double PdfDocument::FittedCell(double w, double h, const wxString& text, PdfAlign align, double room)
+{
+    if (!Finite(w) || !Finite(h))
+        return 0.0;
+    const double nominal = fontSize_;
+    const double baseline = y_ + h / 2.0 + 0.3 * nominal / kPoints;
+    const double size = GetFittingFontSize(text, room);
+    if (size != nominal) {
+        fontSize_ = size;
+        ApplyFont();
+    }
+    const double width = GetStringWidth(text);
+    DrawCell(w, h, text, kPdfBorderNone, PdfCellMove::Right, align, false, baseline);
+    if (size != nominal) {
+        fontSize_ = nominal;
+        ApplyFont();
+    }
+    return width;
+}
+
 void PdfDocument::Cell(double w, double h, const wxString& text, int border, PdfCellMove move, PdfAlign align,
                        bool fill)
+{
+    DrawCell(w, h, text, border, move, align, fill, std::nan(""));
+}
+
+void PdfDocument::DrawCell(double w, double h, const wxString& text, int border, PdfCellMove move, PdfAlign align,
+                           bool fill, double baseline)
 {
     if (!Finite(w) || !Finite(h))
         return;
@@ -304,11 +374,15 @@ void PdfDocument::Cell(double w, double h, const wxString& text, int border, Pdf
             textX = x_ + w - kCellMargin - width;
         else if (align == PdfAlign::Centre)
             textX = x_ + (w - width) / 2.0;
-        const double baseline = y_ + h / 2.0 + 0.3 * fontSize_ / kPoints;
+        if (!Finite(baseline))
+            baseline = y_ + h / 2.0 + 0.3 * fontSize_ / kPoints;
+        cairo_text_extents_t ink{};
         if (!text.empty()) {
+            const wxScopedCharBuffer utf8 = text.utf8_str();
+            cairo_text_extents(cr_, utf8.data(), &ink);
             SetColour(cr_, text_, fillAlpha_);
             cairo_move_to(cr_, textX * kPoints, baseline * kPoints);
-            cairo_show_text(cr_, text.utf8_str());
+            cairo_show_text(cr_, utf8.data());
             cairo_new_path(cr_);
         }
         PdfDrawOp op;
@@ -324,6 +398,12 @@ void PdfDocument::Cell(double w, double h, const wxString& text, int border, Pdf
         op.align = align;
         op.textX = textX;
         op.baseline = baseline;
+        op.textWidth = width;
+        op.inkLeft = textX + ink.x_bearing / kPoints;
+        op.inkRight = op.inkLeft + ink.width / kPoints;
+        op.inkTop = baseline + ink.y_bearing / kPoints;
+        op.inkBottom = op.inkTop + ink.height / kPoints;
+        op.paragraph = paragraph_;
         op.red = text_[0];
         op.green = text_[1];
         op.blue = text_[2];
@@ -343,24 +423,13 @@ void PdfDocument::Cell(double w, double h, const wxString& text, int border, Pdf
     }
 }
 
-int PdfDocument::MultiCell(double w, double h, const wxString& text, int border, PdfAlign align, bool fill,
-                           int maxLines)
+std::vector<PdfDocument::Span> PdfDocument::WrapLines(const std::wstring& s, double room, int maxLines,
+                                                      std::size_t& consumed) const
 {
-    if (!Finite(w))
-        w = 0;
-    if (!Finite(h))
-        h = 0;
-    if (w == 0)
-        w = pageWidth_ - kPageMargin - x_;
-    const double room = w - 2.0 * kCellMargin;
-    const std::wstring s = text.ToStdWstring();
     const std::size_t n = s.size();
     // A final "\n" ends the last line rather than opening an empty one.
     const std::size_t nb = (n > 0 && s[n - 1] == L'\n') ? n - 1 : n;
 
-    struct Span {
-        std::size_t begin, end;
-    };
     std::vector<Span> lines;
     std::map<wchar_t, double> advances;
     const auto full = [&] { return maxLines > 0 && lines.size() >= static_cast<std::size_t>(maxLines); };
@@ -406,7 +475,34 @@ int PdfDocument::MultiCell(double w, double h, const wxString& text, int border,
     }
     if (!stopped && (j < i || lines.empty() || afterNewline))
         lines.push_back({j, i});
+    consumed = stopped ? i : n;
+    return lines;
+}
 
+int PdfDocument::CountLines(double w, const wxString& text, int maxLines) const
+{
+    if (!Finite(w))
+        w = 0;
+    if (w == 0)
+        w = pageWidth_ - kPageMargin - x_;
+    std::size_t consumed = 0;
+    return static_cast<int>(WrapLines(text.ToStdWstring(), w - 2.0 * kCellMargin, maxLines, consumed).size());
+}
+
+int PdfDocument::MultiCell(double w, double h, const wxString& text, int border, PdfAlign align, bool fill,
+                           int maxLines)
+{
+    if (!Finite(w))
+        w = 0;
+    if (!Finite(h))
+        h = 0;
+    if (w == 0)
+        w = pageWidth_ - kPageMargin - x_;
+    const std::wstring s = text.ToStdWstring();
+    std::size_t consumed = 0;
+    const std::vector<Span> lines = WrapLines(s, w - 2.0 * kCellMargin, maxLines, consumed);
+
+    paragraph_ = ++paragraphs_;
     const int sides = border & (kPdfBorderLeft | kPdfBorderRight);
     for (std::size_t k = 0; k < lines.size(); ++k) {
         int lineBorder = sides;
@@ -418,8 +514,9 @@ int PdfDocument::MultiCell(double w, double h, const wxString& text, int border,
         line.Replace("\r", "");
         Cell(w, h, line, lineBorder, PdfCellMove::Below, align, fill);
     }
+    paragraph_ = 0;
     x_ = kPageMargin;
-    return static_cast<int>(stopped ? i : n);
+    return static_cast<int>(consumed);
 }
 
 bool PdfDocument::SaveAsFile(const wxString& path)

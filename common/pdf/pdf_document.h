@@ -48,6 +48,13 @@ struct PdfDrawOp {
     bool bold = false;
     PdfAlign align = PdfAlign::Left;
     double textX = 0, baseline = 0;
+    // Text only: the width the text advances (what GetStringWidth measures) and the
+    // box its glyphs cover, both as drawn.
+    double textWidth = 0;
+    double inkLeft = 0, inkTop = 0, inkRight = 0, inkBottom = 0;
+    // Text only: the lines of one multi-line cell share a number above 0; 0 for a
+    // cell of its own.
+    int paragraph = 0;
     // The fill alpha in force, and the colour drawn with (text or fill colour).
     double alpha = 1.0;
     unsigned char red = 0, green = 0, blue = 0;
@@ -83,6 +90,8 @@ public:
     // Registers a TrueType file for a family in a style ("" or "B"). True when the
     // file itself was loaded, false when DejaVu Sans stands in for it.
     bool AddFont(const wxString& family, const wxString& style, const wxString& file);
+    // The same, with a file of one's own choosing tried before DejaVu Sans.
+    bool AddFont(const wxString& family, const wxString& style, const wxString& file, const wxString& standIn);
     // Selects the font for the following text: style "B" is bold (drawn from the
     // family's bold file, else its regular file emboldened). A size of 0 or less
     // keeps the current size. False for a family that was never registered, which
@@ -128,6 +137,23 @@ public:
                   PdfAlign align = PdfAlign::Left, bool fill = false, int maxLines = 0);
     // The width of text in the current font, in inches, as it would be drawn.
     double GetStringWidth(const wxString& text) const;
+    // How far the current font reaches above and below the baseline, in inches
+    // (the font's own line metrics, which hold every glyph of ordinary text).
+    double GetFontAscent() const;
+    double GetFontDescent() const;
+
+    // The largest font size, at most the current one, at which text is no wider
+    // than room (inches), measured as it is drawn.
+    double GetFittingFontSize(const wxString& text, double room) const;
+    // A one-line cell without border or fill, the position moving to its right,
+    // whose text is set at the current size or, when it is wider than room, at
+    // GetFittingFontSize. The baseline stays where the current size puts it, so
+    // a shrunk text sits on the line of its neighbours. The current size is kept
+    // for what follows. Returns the width of the text as drawn.
+    double FittedCell(double w, double h, const wxString& text, PdfAlign align, double room);
+    // The number of lines MultiCell would draw for text in width w (at most
+    // maxLines; 0: no limit), without drawing anything.
+    int CountLines(double w, const wxString& text, int maxLines = 0) const;
 
     // Finishes the document and writes it through a temporary file in the target's
     // folder; true when the file was written. Later calls write the same document.
@@ -144,6 +170,13 @@ private:
     void StrokeBorder(double x, double y, double w, double h, int border);
     void Record(PdfDrawOp op);
     void ApplyFont();
+    struct Span {
+        std::size_t begin, end;
+    };
+    // The lines of a multi-line cell; consumed receives how many characters they use.
+    std::vector<Span> WrapLines(const std::wstring& s, double room, int maxLines, std::size_t& consumed) const;
+    void DrawCell(double w, double h, const wxString& text, int border, PdfCellMove move, PdfAlign align, bool fill,
+                  double baseline);
     double Advance(wchar_t c, std::map<wchar_t, double>& cache) const;
 
     double pageWidth_, pageHeight_;
@@ -166,6 +199,9 @@ private:
     unsigned char text_[3] = {0, 0, 0};
     unsigned char fill_[3] = {0, 0, 0};
     double lineAlpha_ = 1.0, fillAlpha_ = 1.0;
+
+    int paragraph_ = 0;
+    int paragraphs_ = 0;
 
     bool recording_ = true;
     std::vector<PdfDrawOp> record_;

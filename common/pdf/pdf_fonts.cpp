@@ -94,7 +94,7 @@ wxString PdfFontSet::Key(const wxString& family, bool bold)
     return family.Lower() + (bold ? "|B" : "|");
 }
 
-bool PdfFontSet::Add(const wxString& family, const wxString& style, const wxString& file)
+bool PdfFontSet::Add(const wxString& family, const wxString& style, const wxString& file, const wxString& standIn)
 {
     const bool bold = StyleIsBold(style);
     const wxString key = Key(family, bold);
@@ -105,7 +105,11 @@ bool PdfFontSet::Add(const wxString& family, const wxString& style, const wxStri
     entry.path = file;
     entry.face = LoadFace(file, false);
     const bool loaded = entry.face != nullptr;
-    if (!loaded) {
+    if (!loaded && !standIn.empty()) {
+        entry.path = standIn;
+        entry.face = LoadFace(standIn, false);
+    }
+    if (!entry.face) {
         entry.path = entry.boldFile ? kPdfFallbackBoldFont : kPdfFallbackRegularFont;
         entry.face = LoadFace(entry.path, false);
     }

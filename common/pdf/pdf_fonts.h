@@ -24,8 +24,10 @@ public:
     // stand-in took its place (DejaVu Sans Bold for a family whose name contains
     // "Bold" or for style "B", else DejaVu Sans). The family is usable either way.
     // Families match without regard to case; a second registration of the same
-    // family and style keeps the first.
-    bool Add(const wxString& family, const wxString& style, const wxString& file);
+    // family and style keeps the first. A standIn file, when given, is tried
+    // before those.
+    bool Add(const wxString& family, const wxString& style, const wxString& file,
+             const wxString& standIn = wxString());
 
     bool Has(const wxString& family) const;
 

@@ -50,11 +50,14 @@ constexpr double WEAPON_LINE_OFFSET = 0.096;
 // A shaded column every second step from step 1, while the track reaches it.
 constexpr double TRACK_COLUMN_X[] = {1.344, 1.782, 2.22, 2.658, 3.096, 3.534};
 constexpr double BACKGROUND_HEIGHT = 2.65;
+constexpr double FOOTER_TOP = 2.47;
+// The name keeps this much clear of the type line to its left.
+constexpr double NAME_GAP = 0.06;
 
-void Text(PdfDocument& pdf, double x, double y, double w, double h, const wxString& text, PdfAlign align)
+// One line of text, shrunk when it is wider than its cell; returns the width drawn.
+double Text(PdfDocument& pdf, double x, double y, double w, double h, const wxString& text, PdfAlign align)
 {
-    pdf.SetXY(x, y);
-    pdf.Cell(w, h, text, kPdfBorderNone, PdfCellMove::Right, align, false);
+    return CardCell(pdf, x, y, w, h, text, align);
 }
 
 double StepX(int step)
@@ -217,21 +220,16 @@ std::unique_ptr<PdfDocument> DesignCardPrinter::DrawDesignCard(const ModelDesign
     pdf.SetAlpha(0.2);
     pdf.Rect(0.033, 0.005, 3.94, 0.21);
     pdf.SetAlpha(0.05);
-    pdf.Rect(0.033, 2.47, 3.94, 0.145);
+    pdf.Rect(0.033, FOOTER_TOP, 3.94, 0.145);
     pdf.SetAlpha(1.0);
 
     SetCardFont(pdf, CardFont::Bold, 7);
-    Text(pdf, 0.09, 0.07, 1.75, ROW_HEIGHT, TypeLine(model), PdfAlign::Left);
+    const double typeWidth = Text(pdf, 0.09, 0.07, 1.75, ROW_HEIGHT, TypeLine(model), PdfAlign::Left);
 
-    // The name stands on the header bar in white over a faint black shadow.
-    const wxString name = model.GetName().Upper();
-    pdf.SetAlpha(0.4);
-    SetCardFont(pdf, CardFont::Extended, 11);
-    Text(pdf, 1.26, 0.065, 2.67, ROW_HEIGHT, name, PdfAlign::Right);
-    pdf.SetAlpha(1.0);
-    pdf.SetTextColour(255, 255, 255);
-    Text(pdf, 1.25, 0.055, 2.67, ROW_HEIGHT, name, PdfAlign::Right);
-    pdf.SetTextColour(0, 0, 0);
+    // The name stands on the header bar in white over a faint black shadow,
+    // clear of the type line.
+    DrawCardName(pdf, 1.25, 0.055, 2.67, ROW_HEIGHT, model.GetName().Upper(), 11,
+                 0.09 + PdfDocument::kCellMargin + typeWidth + NAME_GAP);
 
     pdf.SetAlpha(0.1);
     for (int c = 0; c < static_cast<int>(std::size(TRACK_COLUMN_X)); ++c) {
@@ -307,9 +305,7 @@ std::unique_ptr<PdfDocument> DesignCardPrinter::DrawDesignCard(const ModelDesign
     SetCardFont(pdf, CardFont::Extended, 7);
     Text(pdf, 0, 2.183, LABEL_WIDTH, ROW_HEIGHT, "[SA]", PdfAlign::Right);
     BuildCardSAList(view);
-    SetCardFont(pdf, CardFont::Regular, 7);
-    pdf.SetXY(1.09, 2.08);
-    pdf.MultiCell(2.905, 0.088, cardSAs.GetPlainCardText(), kPdfBorderNone, PdfAlign::Left, false, 5);
+    DrawFullCardSAText(pdf, 1.09, 2.08, 2.905, cardSAs.GetPlainCardText(), FOOTER_TOP);
 
     SetCardFont(pdf, CardFont::Bold, 7);
     Text(pdf, 0.09, 2.49, 1.75, ROW_HEIGHT, view.sku.Upper(), PdfAlign::Left);

@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <set>
 
 #include <wx/filefn.h>
+#include <wx/image.h>
 
 #include "catalogues/faction_table.h"
 #include "catalogues/sa_catalogue.h"
@@ -610,6 +612,101 @@ TEST_F(SampleBase, TheUpgradeFilterOffersEveryUnitKindAndHonoursTheConditions)
         c.unit(builder);
         EXPECT_EQ(offered(builder.Build()).count(c.upgrade), c.offered ? 1u : 0u) << c.what;
     }
+}
+
+// ---------------------------------------------------------------- pictures and icons
+
+// The designer's picture panel is 248 pixels square with a raised border.
+constexpr int PICTURE_PANEL_SIDE = 248;
+
+void AddPictureHandlers()
+{
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_JPEG))
+        wxImage::AddHandler(new wxJPEGHandler);
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_ICO))
+        wxImage::AddHandler(new wxICOHandler);
+}
+
+// Shares of pixels that are light (text on a dark ground) and dark (the ground,
+// or text on a light ground): a legible label needs a fair share of both.
+struct Tones {
+    double light = 0, dark = 0;
+};
+
+Tones ToneShares(const wxImage& image)
+{
+    Tones tones;
+    const int pixels = image.GetWidth() * image.GetHeight();
+    for (int y = 0; y < image.GetHeight(); ++y) {
+        for (int x = 0; x < image.GetWidth(); ++x) {
+            const int grey = (image.GetRed(x, y) + image.GetGreen(x, y) + image.GetBlue(x, y)) / 3;
+            if (grey > 190)
+                tones.light += 1.0 / pixels;
+            if (grey < 120)
+                tones.dark += 1.0 / pixels;
+        }
+    }
+    return tones;
+}
+
+// How far apart two pictures of one size are: the mean of the channel differences.
+double MeanDifference(const wxImage& a, const wxImage& b)
+{
+    double sum = 0;
+    const unsigned char* p = a.GetData();
+    const unsigned char* q = b.GetData();
+    const std::size_t n = static_cast<std::size_t>(a.GetWidth()) * a.GetHeight() * 3;
+    for (std::size_t i = 0; i < n; ++i)
+        sum += std::abs(static_cast<int>(p[i]) - static_cast<int>(q[i]));
+    return sum / static_cast<double>(n);
+}
+
+// The designer loads a model's picture, or its type's placeholder, as JPEG from
+// models/official/images/ and shows it unscaled: each must load, fit the panel,
+// show a legible label and differ from the others.
+TEST_F(SampleBase, EveryPlaceholderAndOfficialModelHasALegiblePicture)
+{
+    AddPictureHandlers();
+    std::vector<wxString> names = {"NoImageAvailableAircraft", "NoImageAvailableZEK", "NoImageAvailableInfantry",
+                                   "NoImageAvailableVehicle"};
+    for (const wxString& file : SampleOfficialModelFiles())
+        names.push_back(file.BeforeLast('.'));
+    ASSERT_EQ(names.size(), 9u);
+
+    std::vector<wxImage> pictures;
+    for (const wxString& name : names) {
+        const wxString path = folder + "/models/official/images/" + name + ".jpg";
+        wxImage picture;
+        ASSERT_TRUE(picture.LoadFile(path, wxBITMAP_TYPE_JPEG)) << path;
+        EXPECT_GT(picture.GetWidth(), PICTURE_PANEL_SIDE / 2) << name;
+        EXPECT_LE(picture.GetWidth(), PICTURE_PANEL_SIDE - 4) << name;
+        EXPECT_EQ(picture.GetWidth(), picture.GetHeight()) << name;
+        const Tones tones = ToneShares(picture);
+        EXPECT_GT(tones.light, 0.03) << name;
+        EXPECT_GT(tones.dark, 0.03) << name;
+        pictures.push_back(picture);
+    }
+    for (std::size_t i = 0; i < pictures.size(); ++i)
+        for (std::size_t j = i + 1; j < pictures.size(); ++j)
+            EXPECT_GT(MeanDifference(pictures[i], pictures[j]), 4.0) << names[i] << " and " << names[j];
+}
+
+// Each program reads its window icon as an image of any type.
+TEST_F(SampleBase, EachProgramHasAnIconItCanRead)
+{
+    AddPictureHandlers();
+    std::vector<wxImage> icons;
+    for (const char* file : {"data/icon/DRAMIK.ico", "data/icon/VOSKU.ico"}) {
+        wxImage icon;
+        ASSERT_TRUE(icon.LoadFile(folder + "/" + file, wxBITMAP_TYPE_ANY)) << file;
+        EXPECT_EQ(icon.GetWidth(), 32) << file;
+        EXPECT_EQ(icon.GetHeight(), 32) << file;
+        const Tones tones = ToneShares(icon);
+        EXPECT_GT(tones.light, 0.05) << file;
+        EXPECT_GT(tones.dark, 0.3) << file;
+        icons.push_back(icon);
+    }
+    EXPECT_GT(MeanDifference(icons[0], icons[1]), 4.0);
 }
 
 }  // namespace

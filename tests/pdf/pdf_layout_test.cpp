@@ -186,6 +186,68 @@ TEST_F(PdfLayout, RecordKeepsWhatTheCardTestsCheck)
     EXPECT_EQ(pdf.Recorded().size(), 2u);
 }
 
+// A text wider than its room is set smaller, measured as drawn, on the baseline
+// its own size would give; a text that fits is left alone; the size set before
+// the cell holds for what follows.
+TEST_F(PdfLayout, FittedCellShrinksOnlyWhatIsTooWide)
+{
+    const wxString wide = "12/11 and more";
+    const double natural = pdf.GetStringWidth(wide);
+    const struct {
+        double room;
+        bool shrinks;
+    } cases[] = {{natural * 2, false}, {natural, false}, {natural * 0.6, true}, {natural * 0.1, true}};
+    for (const auto& c : cases) {
+        pdf.ClearRecord();
+        pdf.SetXY(1.0, 2.0);
+        const double drawn = pdf.FittedCell(3.0, 0.1, wide, PdfAlign::Centre, c.room);
+        const std::vector<PdfDrawOp> ops = TextOps(pdf);
+        ASSERT_EQ(ops.size(), 1u);
+        const PdfDrawOp& op = ops[0];
+        EXPECT_NEAR(op.baseline, 2.0 + 0.05 + 0.3 * 7 / 72.0, 1e-9);
+        EXPECT_NEAR(op.textWidth, drawn, 1e-12);
+        EXPECT_LE(drawn, c.room + 1e-12);
+        if (c.shrinks) {
+            EXPECT_LT(op.size, 7.0);
+            EXPECT_GT(drawn, c.room * 0.97);  // the largest size that fits, not any smaller one
+        } else {
+            EXPECT_DOUBLE_EQ(op.size, 7.0);
+        }
+        EXPECT_LE(op.inkRight - op.inkLeft, drawn + 1e-3);
+        EXPECT_DOUBLE_EQ(pdf.GetFontSize(), 7.0);
+        EXPECT_NEAR(pdf.GetStringWidth(wide), natural, 1e-12);
+        EXPECT_NEAR(pdf.GetX(), 4.0, 1e-12);
+    }
+}
+
+// Counting lines walks the text as the multi-line cell does, and the lines of
+// one multi-line cell share a paragraph number that single cells do not carry.
+TEST_F(PdfLayout, CountLinesAgreesWithMultiCellAndParagraphsAreMarked)
+{
+    const wxString text = "Alpha beta gamma delta epsilon zeta eta theta iota kappa lambda";
+    const double w = WidthFor("Alpha beta gamma");
+    for (int maxLines : {0, 1, 2, 3}) {
+        pdf.ClearRecord();
+        pdf.SetXY(0.5, 0.5);
+        pdf.MultiCell(w, 0.1, text, kPdfBorderNone, PdfAlign::Left, false, maxLines);
+        EXPECT_EQ(pdf.CountLines(w, text, maxLines), static_cast<int>(TextOps(pdf).size())) << maxLines;
+    }
+    pdf.ClearRecord();
+    pdf.SetXY(0.5, 0.5);
+    pdf.MultiCell(w, 0.1, text);
+    pdf.SetXY(0.5, 3.0);
+    pdf.Cell(1.0, 0.1, "single");
+    pdf.SetXY(0.5, 4.0);
+    pdf.MultiCell(w, 0.1, text);
+    const std::vector<PdfDrawOp> ops = TextOps(pdf);
+    const int lines = pdf.CountLines(w, text);
+    ASSERT_EQ(ops.size(), static_cast<std::size_t>(2 * lines + 1));
+    EXPECT_GT(ops[0].paragraph, 0);
+    EXPECT_EQ(ops[lines - 1].paragraph, ops[0].paragraph);
+    EXPECT_EQ(ops[lines].paragraph, 0);
+    EXPECT_GT(ops[lines + 1].paragraph, ops[0].paragraph);
+}
+
 TEST(PdfPageFlow, AutomaticBreakOnlyWhileSwitchedOn)
 {
     TempBaseFolder base;

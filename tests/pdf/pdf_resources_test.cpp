@@ -95,6 +95,39 @@ TEST(PdfFonts, NamedPipeInPlaceOfAFontFallsBackWithoutWaiting)
     EXPECT_GT(pdf.GetStringWidth("MEASURED"), 0.0);
 }
 
+// A stand-in of the caller's choosing takes the place of a missing file before
+// DejaVu Sans does; a file that loads still wins, and an unusable stand-in
+// falls back as before.
+TEST(PdfFonts, AStandInIsTriedBeforeDejaVuSans)
+{
+    const char* condensed = "/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed.ttf";
+    const struct {
+        const char* file;
+        const char* standIn;
+        bool loaded;
+        const char* embedded;
+    } cases[] = {
+        {"data/fonts/missing.ttf", condensed, false, "DejaVuSansCondensed"},
+        {"data/fonts/serif.ttf", condensed, true, "DejaVuSerif"},
+        {"data/fonts/missing.ttf", "data/fonts/also-missing.ttf", false, "DejaVuSans"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " " + c.standIn);
+        TempBaseFolder base;
+        base.Write("data/fonts/serif.ttf", FileBytes("/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf"));
+        PdfDocument pdf(4.0, 2.625);
+        EXPECT_EQ(pdf.AddFont("Square 721 BT", "", c.file, c.standIn), c.loaded);
+        pdf.AddPage();
+        pdf.SetFont("Square 721 BT", "", 8);
+        pdf.SetXY(0.5, 0.5);
+        pdf.Cell(2.0, 0.2, "MEASURED");
+        ASSERT_TRUE(pdf.SaveAsFile("font.pdf"));
+        const std::vector<FontRow> fonts = ListFonts("font.pdf");
+        ASSERT_EQ(fonts.size(), 1u);
+        EXPECT_TRUE(HasFont(fonts, c.embedded)) << fonts[0].name;
+    }
+}
+
 TEST(PdfFonts, BoldOfARegularFamilyIsEmboldenedAndBoldFilesWin)
 {
     TempBaseFolder base;

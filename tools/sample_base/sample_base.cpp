@@ -31,6 +31,7 @@
 #include "fixtures/weapon_sa_fixture.h"
 #include "fixtures/weapons_fixture.h"
 #include "io/data_stream.h"
+#include "sample_base/sample_pictures.h"
 
 namespace {
 
@@ -1102,6 +1103,20 @@ const SampleFile SAMPLE_FILES[] = {
     {"models/official/Mule.zmd", MuleBytes},
     {"models/official/Pathfinder Team.zmd", PathfinderTeamBytes},
     {"models/official/Ridgeback.zmd", RidgebackBytes},
+    // The designer's placeholders for a model without a picture, one per type,
+    // and a picture of each official model under its model name.
+    {"models/official/images/NoImageAvailableAircraft.jpg", [] { return PlaceholderPictureBytes(1); }},
+    {"models/official/images/NoImageAvailableZEK.jpg", [] { return PlaceholderPictureBytes(2); }},
+    {"models/official/images/NoImageAvailableInfantry.jpg", [] { return PlaceholderPictureBytes(3); }},
+    {"models/official/images/NoImageAvailableVehicle.jpg", [] { return PlaceholderPictureBytes(4); }},
+    {"models/official/images/Bastion.jpg", [] { return ModelPictureBytes("Bastion", 4); }},
+    {"models/official/images/Kestrel.jpg", [] { return ModelPictureBytes("Kestrel", 1); }},
+    {"models/official/images/Mule.jpg", [] { return ModelPictureBytes("Mule", 4); }},
+    {"models/official/images/Pathfinder Team.jpg", [] { return ModelPictureBytes("Pathfinder Team", 3); }},
+    {"models/official/images/Ridgeback.jpg", [] { return ModelPictureBytes("Ridgeback", 2); }},
+    // Each program's window icon.
+    {"data/icon/DRAMIK.ico", [] { return ProgramIconBytes("D", 40, 70, 120); }},
+    {"data/icon/VOSKU.ico", [] { return ProgramIconBytes("V", 40, 105, 60); }},
 };
 
 wxString Below(const wxString& folder, const char* relative)
@@ -1127,9 +1142,12 @@ bool WriteSampleBaseFolder(const wxString& folder)
     for (const char* sub : SAMPLE_FOLDERS)
         if (!MakeFolder(Below(folder, sub)))
             return false;
-    for (const SampleFile& file : SAMPLE_FILES)
-        if (!WriteFileAtomically(Below(folder, file.path), file.bytes()))
+    for (const SampleFile& file : SAMPLE_FILES) {
+        const std::string bytes = file.bytes();
+        // Nothing is empty by design: an empty result is a picture that failed to encode.
+        if (bytes.empty() || !WriteFileAtomically(Below(folder, file.path), bytes))
             return false;
+    }
     return true;
 }
 

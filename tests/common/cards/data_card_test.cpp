@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "card_geometry.h"
 #include "cards/data_card.h"
 #include "catalogues/sa_catalogue.h"
 #include "catalogues/upgrade_catalogue.h"
@@ -449,11 +450,125 @@ TEST(DataCard, SATextStopsAfterFiveLines)
         if (Near(op.x, 1.09))
             lines.push_back(op);
     ASSERT_EQ(lines.size(), 5u);
+    // Five lines of 7 pt on 0.088 would end below the footer's top: the text is
+    // set smaller, on proportionally closer lines, and ends above it.
+    const double size = lines[0].size;
+    EXPECT_LT(size, 7.0);
+    EXPECT_GT(size, 5.5);
     for (std::size_t k = 0; k < lines.size(); ++k) {
-        ExpectCell(lines[k], 1.09, 2.08 + 0.088 * static_cast<double>(k), 2.9, 0.088);
-        ExpectFont(lines[k], CARD_FONT_FAMILY, false, 7);
+        ExpectCell(lines[k], 1.09, 2.08 + 0.088 * size / 7.0 * static_cast<double>(k), 2.9, 0.088 * size / 7.0);
+        ExpectFont(lines[k], CARD_FONT_FAMILY, false, size);
     }
+    EXPECT_LE(lines[4].inkBottom, 2.47);
     EXPECT_TRUE(lines[0].text.StartsWith("Special Ability Number 0,"));
+}
+
+TEST(DataCard, SATextOfUpToFourLinesKeepsItsSizeAndLines)
+{
+    for (int count : {1, 6}) {
+        Catalogues cat;
+        Page page;
+        ModelBuilder builder;
+        builder.Type(4).Size(3);
+        for (int id = 0; id < count; ++id)
+            builder.SA(id);
+        const Model model = builder.Build();
+        cat.Printer().DrawModelCard(page.pdf, SquadMember(&model), 0, 0, "", 0, false);
+        std::vector<PdfDrawOp> lines;
+        for (const PdfDrawOp& op : Texts(page.pdf))
+            if (Near(op.x, 1.09))
+                lines.push_back(op);
+        ASSERT_FALSE(lines.empty()) << count;
+        EXPECT_LE(lines.size(), 4u) << count;
+        for (std::size_t k = 0; k < lines.size(); ++k) {
+            ExpectCell(lines[k], 1.09, 2.08 + 0.088 * static_cast<double>(k), 2.9, 0.088);
+            ExpectFont(lines[k], CARD_FONT_FAMILY, false, 7);
+            EXPECT_LE(lines[k].inkBottom, 2.47) << count;
+        }
+    }
+}
+
+// ---------------------------------------------------------------- no text overprints another
+
+// Catalogues at the edge of what a card holds: long weapon names, long card
+// texts, RAV values that stay two-digit on both sides all along the track, and
+// many special abilities with long names.
+struct ExtremeCatalogues {
+    static constexpr const char* NAMES[] = {
+        "Heavy Magnetic Accelerator Rifle Array", "Magnetic Accelerator Rifle", "Twin Linked Plasma Repeater Mk IV",
+        "Long Range Guided Missile Battery"};
+
+    Catalogues base;  // its SAs and upgrades
+    WeaponManager weapons;
+
+    ExtremeCatalogues()
+    {
+        int order = 1;
+        for (const char* name : NAMES)
+            weapons.Add(name, 0.25f, 48, true, 44, 40, "Indirect, Ignores cover, Blast (2in), Limited ammunition",
+                        -1, -1, -1, -1, -1, -1, 1.0f, order++, 1, true, true, true, true, true, true, false, 12, 10,
+                        false, -1, true, 0);
+    }
+
+    DataCardPrinter Printer()
+    {
+        return DataCardPrinter(weapons, base.sas, base.upgrades, base.cardWeaponList, base.saWorkList, 0);
+    }
+};
+
+// The largest model of a type, with two-digit values everywhere, a long name,
+// four long weapons carried in every location and more SAs than five lines hold.
+Model ExtremeModel(int type, int movementClass, int size)
+{
+    ModelBuilder b;
+    b.Name("Colossus Of The Northern Reach Mark Twelve").Type(type).MovementClass(movementClass).Task(2).Size(size);
+    b.Stats(17, 20, 0, 10).CloseAssault(44, 40).TV(2147483000);
+    int id = 0;
+    for (const char* name : ExtremeCatalogues::NAMES) {
+        if (type != 3)
+            for (int location : {WL_FRONT, WL_LEFT, WL_RIGHT, WL_BACK, WL_TURRET})
+                b.Mounts(id, name, location, 2);
+        b.Mounts(id, name, WL_UNASSIGNED, type == 3 ? 12 : 2);
+        ++id;
+    }
+    for (int sa = 0; sa < 20; ++sa)
+        b.SA(sa);
+    return b.Build();
+}
+
+TEST(DataCardGeometry, NoTextOverprintsLeavesItsCellOrTheCardOrCrossesTheFooter)
+{
+    const struct {
+        const char* what;
+        int type, movementClass, size;
+    } cases[] = {
+        {"aircraft", 1, 2, 6},
+        {"ZEK", 2, 2, 12},
+        {"vehicle", 4, 4, 8},
+        {"infantry", 3, 3, 3},
+    };
+    for (const auto& c : cases) {
+        ExtremeCatalogues cat;
+        Page page;
+        const Model model = ExtremeModel(c.type, c.movementClass, c.size);
+        const SquadMember member(&model);
+        CardArea card{CARD_WIDTH, 3 * CARD_HEIGHT, CARD_WIDTH, CARD_HEIGHT, 3 * CARD_HEIGHT + 2.47};
+        if (c.type == 3) {
+            cat.Printer().DrawInfantryCard(page.pdf, member, 1, 3, 1, "Northern Reach Heavy Lance Of Many Words", 11,
+                                           true);
+            card = {CARD_WIDTH, 3 * CARD_HEIGHT + INFANTRY_CARD_HEIGHT, CARD_WIDTH, INFANTRY_CARD_HEIGHT};
+        } else {
+            cat.Printer().DrawModelCard(page.pdf, member, 1, 3, "Northern Reach Heavy Lance Of Many Words", 11, true);
+        }
+        const std::vector<PdfDrawOp> texts = CardTexts(page.pdf.Recorded(), card);
+        // The card drew what it holds: every weapon row, its weapon lines, the SA lines.
+        EXPECT_GT(texts.size(), c.type == 3 ? 30u : 60u) << c.what;
+        const std::vector<std::string> faults = CardTextFaults(page.pdf.Recorded(), card);
+        EXPECT_TRUE(faults.empty()) << c.what << ": " << faults.size() << " faults, the first: " << faults.front();
+        // Texts stay legible: nothing is shrunk below 3.5 pt.
+        for (const PdfDrawOp& op : texts)
+            EXPECT_GE(op.size, 3.5) << c.what << ": " << op.text;
+    }
 }
 
 // ---------------------------------------------------------------- infantry card

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <wx/image.h>
 
+#include "card_geometry.h"
 #include "design_fixture.h"
 #include "files/design_card.h"
 #include "pdf/pdf_document.h"
@@ -272,4 +273,73 @@ TEST_F(CardTest, BackgroundWhenPresentAndEmptySkuCell)
     const auto pdf = Draw(d);
     EXPECT_EQ(images(*pdf), std::vector<wxString>{base.Path() + "/data/background/CardBackground.png"});
     ASSERT_TRUE(pdf->SaveAsFile(base.File("card.pdf")));
+}
+
+// The largest design of each type, with two-digit values everywhere, a long
+// name and SKU, four long weapons in every location with both modifications,
+// and more SAs than five lines hold: no text reaches into another, out of its
+// cell, off the card or across the footer's top.
+TEST_F(CardTest, NoTextOverprintsLeavesItsCellOrTheCardOrCrossesTheFooter)
+{
+    const char* weaponNames[] = {"Heavy Magnetic Accelerator Rifle Array", "Magnetic Accelerator Rifle",
+                                 "Twin Linked Plasma Repeater Mk IV", "Long Range Guided Missile Battery"};
+    std::map<int, WeaponFixture> weapons;
+    for (int k = 0; k < 4; ++k) {
+        WeaponFixture w = CardWeapon(weaponNames[k], k + 1, 48);
+        w.rav1 = 44;
+        w.rav2 = 40;
+        w.ravFloor = 0.25;
+        w.cardText = "Indirect, Ignores cover, Blast (2in), Limited ammunition";
+        weapons[k + 1] = w;
+    }
+    std::map<int, SAFixture> sas = {{33, CardSA("Overcharged Weapon Systems", 50)},
+                                    {44, CardSA("Precision Tuned Weapon Systems", 51)}};
+    std::vector<wxString> saNames;
+    for (int id = 10; id < 30; ++id) {
+        const wxString name = wxString::Format("Special Ability Number %d", id);
+        sas[id] = CardSA(name.utf8_str().data(), id);
+        saNames.push_back(name);
+    }
+
+    const struct {
+        const char* what;
+        int type, movementClass, track;
+    } cases[] = {
+        {"aircraft", 1, 2, 6},
+        {"ZEK", 2, 2, 12},
+        {"vehicle", 4, 4, 8},
+        {"infantry", 3, 3, 3},
+    };
+    for (const auto& c : cases) {
+        DesignFixture d(weapons, sas);
+        d.model.SetName("Colossus Of The Northern Reach Mark Twelve");
+        d.model.SetType(c.type);
+        d.model.SetMovementClass(c.movementClass);
+        d.model.SetTask(2);
+        d.model.SetDamageTrack(c.track);
+        d.model.SetMove(17);
+        d.model.SetArmor(20);
+        d.model.AddDCBonus(10);
+        d.model.SetCloseAssaultWeapons1(60);
+        d.model.SetCloseAssaultWeapons2(60);
+        d.model.GetCloseAssaultText();
+        d.model.AddEquipmentCost(50000000);
+        for (const char* name : weaponNames)
+            for (WeaponLocation location : {WL_FRONT, WL_LEFT, WL_RIGHT, WL_BACK, WL_TURRET, WL_UNASSIGNED})
+                d.locations.Append(location, name);
+        d.mods33.Add(weaponNames[0], 1, 0, 4, 33);
+        d.mods44.Add(weaponNames[0], 0, 1, 3, 44);
+        d.saList = saNames;
+        d.sku = "zk-100-northern-reach-colossus-extended";
+
+        const auto pdf = Draw(d);
+        // The design really is at the edge: two-digit values on both sides of its cells.
+        const std::vector<wxString> rav = StepCells(*pdf, 1.082);
+        ASSERT_EQ(rav.size(), static_cast<std::size_t>(c.track) + 1) << c.what;
+        EXPECT_EQ(rav.back().length(), 5u) << c.what << ": " << rav.back();
+        const CardArea card{0, 0, 4.0, 2.625, 2.47};
+        EXPECT_GT(CardTexts(pdf->Recorded(), card).size(), 60u) << c.what;
+        const std::vector<std::string> faults = CardTextFaults(pdf->Recorded(), card);
+        EXPECT_TRUE(faults.empty()) << c.what << ": " << faults.size() << " faults, the first: " << faults.front();
+    }
 }

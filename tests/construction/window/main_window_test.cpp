@@ -2,6 +2,7 @@
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
+#include <wx/dir.h>
 #include <wx/combobox.h>
 #include <wx/grid.h>
 #include <wx/menu.h>
@@ -12,6 +13,7 @@
 #include "controls/image_panel.h"
 #include "dramik_frame_fixture.h"
 #include "expect_message_box.h"
+#include "sample_base/sample_pictures.h"
 
 namespace {
 
@@ -34,6 +36,16 @@ void CollectNamedWindows(wxWindow* window, std::vector<wxWindow*>& found)
             found.push_back(child);
         CollectNamedWindows(child, found);
     }
+}
+
+// The sample base folder brings a picture for every type and official model;
+// some tests need the folder without them.
+void RemoveModelPictures(const wxString& base)
+{
+    wxArrayString files;
+    wxDir::GetAllFiles(base + "/models/official/images", &files, "*.jpg", wxDIR_FILES);
+    for (const wxString& file : files)
+        wxRemoveFile(file);
 }
 
 }  // namespace
@@ -254,6 +266,7 @@ TEST_F(DramikFrameTest, AboutBoxShowsTheVersion)
 TEST_F(DramikFrameTest, PictureShowsTheZEKPlaceholderWhileNoTypeIsChosen)
 {
     // Only the placeholder for "no type" exists: a wrong choice would leave the panel blank.
+    RemoveModelPictures(base.Path());
     wxImage placeholder(12, 7);
     ASSERT_TRUE(MakeFolders(base.File("models/official/images")));
     ASSERT_TRUE(placeholder.SaveFile(base.File("models/official/images/NoImageAvailableZEK.jpg"), wxBITMAP_TYPE_JPEG));
@@ -266,8 +279,18 @@ TEST_F(DramikFrameTest, PictureShowsTheZEKPlaceholderWhileNoTypeIsChosen)
     EXPECT_TRUE(panel->IsKindOf(wxClassInfo::FindClass("wxImagePanel")));
 }
 
+TEST_F(DramikFrameTest, SampleBaseShowsItsZEKPlaceholderAtStart)
+{
+    ASSERT_NE(Start(), nullptr);
+    auto* panel = Find<wxImagePanel>("ID_IMAGEPANEL1");
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->GetImage().IsOk());
+    EXPECT_EQ(panel->GetImage().GetSize(), wxSize(SAMPLE_PICTURE_SIZE, SAMPLE_PICTURE_SIZE));
+}
+
 TEST_F(DramikFrameTest, PictureStaysBlankWithoutAPictureFile)
 {
+    RemoveModelPictures(base.Path());
     ASSERT_NE(Start(), nullptr);
     auto* panel = Find<wxImagePanel>("ID_IMAGEPANEL1");
     ASSERT_NE(panel, nullptr);
