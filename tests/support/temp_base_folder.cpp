@@ -7,6 +7,7 @@
 #include <wx/dir.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
+#include <wx/log.h>
 
 bool MakeFolders(const wxString& path)
 {
@@ -45,5 +46,8 @@ void TempBaseFolder::Write(const wxString& relative, const std::string& bytes) c
 
 void TempBaseFolder::Remove(const wxString& relative) const
 {
+    // Removing a file that is not there is no error here: keep the toolkit from
+    // showing its log box about it.
+    wxLogNull quiet;
     wxRemoveFile(File(relative));
 }
