@@ -125,7 +125,8 @@ void BM_LoadModelLibrary(benchmark::State& state)
         loaded = models.GetLibraryCount();
         benchmark::DoNotOptimize(loaded);
     }
-    if (failed || loaded != FILE_COUNT)
+    // The sample base folder's own official models load beside the generated ones.
+    if (failed || loaded != FILE_COUNT + static_cast<int>(SampleOfficialModelFiles().size()))
         state.SkipWithError("some generated model files were refused");
     state.SetItemsProcessed(state.iterations() * FILE_COUNT);
     state.counters["per_file"] = benchmark::Counter(
