@@ -3,6 +3,7 @@
 // class and each "DT Bias" column, how often the generator picks that class.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include <wx/string.h>

@@ -19,8 +19,7 @@ public:
 
     // The three texts shown, then the three defaults the dialog keeps.
     void SetValues(const wxString& playerName, const wxString& playerHandle, const wxString& email,
-                   const wxString& defaultPlayerName, const wxString& defaultPlayerHandle,
-                   const wxString& defaultEmail);
+                   const wxString& defaultName, const wxString& defaultHandle, const wxString& defaultMail);
 
     wxString GetPlayerName() const;
     wxString GetPlayerHandle() const;
