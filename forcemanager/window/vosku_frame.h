@@ -164,10 +164,10 @@ private:
     void BuildC3Boxes();
     void BuildSquadsPage();
     void BuildUnitsPage();
-    void BuildUpgradesPage();     // vosku_frame_upgrades_page.cpp
-    void BuildSupportPage();      // vosku_frame_support_page.cpp
-    void BuildBunkersPage();      // vosku_frame_bunkers_page.cpp
-    void BuildGenerationPage();   // vosku_frame_generation_page.cpp
+    void BuildUpgradesPage();
+    void BuildSupportPage();
+    void BuildBunkersPage();
+    void BuildGenerationPage();
     void AddNotebookPages();
     void BuildMenus();
     void ConnectEvents();
@@ -504,5 +504,358 @@ private:
     // ---- Upgrades, Support, Bunkers and Generation pages (begin) ----
     // Control members (named after their identifiers: ID_GRID5 -> grid5) and the
     // pages' handler declarations. Connect with VOSKU_CONNECT in Connect*Page.
+    // Upgrades page handlers (vosku_frame_upgrades.cpp)
+    void OnGridUpgradeUnitsCellLeftClick(wxGridEvent& event);
+    void OnGridAvailableUpgradesCellLeftDClick(wxGridEvent& event);
+    void OnGridAvailableUpgradesLabelLeftClick(wxGridEvent& event);
+    void OnChoiceUpgradesSquadSelect(wxCommandEvent& event);
+    void OnListBoxUnitUpgradesDClick(wxCommandEvent& event);
+    // Support page handlers (vosku_frame_support.cpp)
+    void OnGridSelectedSupportCellLeftDClick(wxGridEvent& event);
+    void OnGridAvailableSupportCellLeftDClick(wxGridEvent& event);
+    void OnGridAvailableSupportLabelLeftClick(wxGridEvent& event);
+    // Bunkers page handlers (vosku_frame_bunkers.cpp)
+    void OnGridBunkersCellClick(wxGridEvent& event);
+    void OnGridBunkerWeaponsCellLeftDClick(wxGridEvent& event);
+    void OnGridBunkerWeaponsLabelLeftClick(wxGridEvent& event);
+    void OnButtonAddBunkerClick(wxCommandEvent& event);
+    void OnButtonRemoveBunkerClick(wxCommandEvent& event);
+    void OnButtonRenameBunkerClick(wxCommandEvent& event);
+    void OnSpinButtonBunkerSpacesChangeUp(wxSpinEvent& event);
+    void OnSpinButtonBunkerSpacesChangeDown(wxSpinEvent& event);
+    void OnRadioButtonNoTurretSelect(wxCommandEvent& event);
+    void OnRadioButtonTurretSelect(wxCommandEvent& event);
+    void OnListBoxBunkerWeaponDClick(wxCommandEvent& event);
+    void OnListBoxBunkerSpacesSelect(wxCommandEvent& event);
+    // Generation page handlers (vosku_frame_generation.cpp)
+    void OnButtonGenerateForceClick(wxCommandEvent& event);
+    void OnButtonDefaultSettingsClick(wxCommandEvent& event);
+    void OnSliderTVPReserveCmdSliderUpdated(wxCommandEvent& event);
+    void OnSliderPrimarySecondaryCmdSliderUpdated(wxCommandEvent& event);
+    void OnSliderTVBiasCmdSliderUpdated(wxCommandEvent& event);
+    void OnSliderDTBiasCmdSliderUpdated(wxCommandEvent& event);
+    void OnSliderPrimaryAttackCmdSliderUpdated(wxCommandEvent& event);
+    void OnSliderPrimaryInfantryCmdSliderUpdated(wxCommandEvent& event);
+    void OnSliderPrimaryMechInfantryCmdSliderUpdated(wxCommandEvent& event);
+    void OnSliderPrimarySpecialistCmdSliderUpdated(wxCommandEvent& event);
+    void OnSliderSecondaryFireSupportCmdSliderUpdated(wxCommandEvent& event);
+    void OnSliderSecondaryFlightCmdSliderUpdated(wxCommandEvent& event);
+    void OnSliderSecondaryMortarCmdSliderUpdated(wxCommandEvent& event);
+    void OnSliderSecondaryReconCmdSliderUpdated(wxCommandEvent& event);
+    void OnSliderSecondaryTransportCmdSliderUpdated(wxCommandEvent& event);
+    void OnSliderSpecialistHeavyUnitCmdSliderUpdated(wxCommandEvent& event);
+    void OnSliderSpecialistAircraftCmdSliderUpdated(wxCommandEvent& event);
+    void OnSliderSpecialistInfantryCmdSliderUpdated(wxCommandEvent& event);
+    void OnSliderFactionQuessaCmdSliderUpdated(wxCommandEvent& event);
+    void OnSliderFactionVintaroCmdSliderUpdated(wxCommandEvent& event);
+    void OnSliderFactionOstrelCmdSliderUpdated(wxCommandEvent& event);
+    void OnSliderFactionDunmarCmdSliderUpdated(wxCommandEvent& event);
+    void OnSliderFactionHalvekCmdSliderUpdated(wxCommandEvent& event);
+    void OnSliderFactionSornathCmdSliderUpdated(wxCommandEvent& event);
+    void OnSliderFactionKelmirCmdSliderUpdated(wxCommandEvent& event);
+    void OnSliderFactionIndependentCmdSliderUpdated(wxCommandEvent& event);
+    void OnSliderHeavyUnitZEKCmdSliderUpdated(wxCommandEvent& event);
+    void OnSliderHeavyUnitVehicleCmdSliderUpdated(wxCommandEvent& event);
+    void OnSliderInfantryLightCmdSliderUpdated(wxCommandEvent& event);
+    void OnSliderInfantryHeavyCmdSliderUpdated(wxCommandEvent& event);
+    void OnSliderInfantryPoweredCmdSliderUpdated(wxCommandEvent& event);
+    void OnSliderTransportZEKCmdSliderUpdated(wxCommandEvent& event);
+    void OnSliderTransportVehicleCmdSliderUpdated(wxCommandEvent& event);
+    void OnSliderTransportAircraftCmdSliderUpdated(wxCommandEvent& event);
+    void OnCheckBoxPrimaryAttackClick(wxCommandEvent& event);
+    void OnCheckBoxPrimaryInfantryClick(wxCommandEvent& event);
+    void OnCheckBoxPrimaryMechInfantryClick(wxCommandEvent& event);
+    void OnCheckBoxPrimarySpecialistClick(wxCommandEvent& event);
+    void OnCheckBoxSecondaryFireSupportClick(wxCommandEvent& event);
+    void OnCheckBoxSecondaryFlightClick(wxCommandEvent& event);
+    void OnCheckBoxSecondaryMortarClick(wxCommandEvent& event);
+    void OnCheckBoxSecondaryReconClick(wxCommandEvent& event);
+    void OnCheckBoxSecondaryTransportClick(wxCommandEvent& event);
+    void OnCheckBoxSpecialistHeavyUnitClick(wxCommandEvent& event);
+    void OnCheckBoxSpecialistAircraftClick(wxCommandEvent& event);
+    void OnCheckBoxSpecialistInfantryClick(wxCommandEvent& event);
+    void OnCheckBoxFactionQuessaClick(wxCommandEvent& event);
+    void OnCheckBoxFactionVintaroClick(wxCommandEvent& event);
+    void OnCheckBoxFactionOstrelClick(wxCommandEvent& event);
+    void OnCheckBoxFactionDunmarClick(wxCommandEvent& event);
+    void OnCheckBoxFactionHalvekClick(wxCommandEvent& event);
+    void OnCheckBoxFactionSornathClick(wxCommandEvent& event);
+    void OnCheckBoxFactionKelmirClick(wxCommandEvent& event);
+    void OnCheckBoxFactionIndependentClick(wxCommandEvent& event);
+    void OnCheckBoxHeavyUnitZEKClick(wxCommandEvent& event);
+    void OnCheckBoxHeavyUnitVehicleClick(wxCommandEvent& event);
+    void OnCheckBoxInfantryLightClick(wxCommandEvent& event);
+    void OnCheckBoxInfantryHeavyClick(wxCommandEvent& event);
+    void OnCheckBoxInfantryPoweredClick(wxCommandEvent& event);
+    void OnCheckBoxTransportZEKClick(wxCommandEvent& event);
+    void OnCheckBoxTransportVehicleClick(wxCommandEvent& event);
+    void OnCheckBoxTransportAircraftClick(wxCommandEvent& event);
+    void OnCheckBoxPrimaryAttackLockClick(wxCommandEvent& event);
+    void OnCheckBoxPrimaryInfantryLockClick(wxCommandEvent& event);
+    void OnCheckBoxPrimaryMechInfantryLockClick(wxCommandEvent& event);
+    void OnCheckBoxSecondaryFireSupportLockClick(wxCommandEvent& event);
+    void OnCheckBoxSecondaryFlightLockClick(wxCommandEvent& event);
+    void OnCheckBoxSecondaryMortarLockClick(wxCommandEvent& event);
+    void OnCheckBoxSecondaryReconLockClick(wxCommandEvent& event);
+    void OnCheckBoxSecondaryTransportLockClick(wxCommandEvent& event);
+    void OnCheckBoxSpecialistHeavyUnitLockClick(wxCommandEvent& event);
+    void OnCheckBoxSpecialistAircraftLockClick(wxCommandEvent& event);
+    void OnCheckBoxSpecialistInfantryLockClick(wxCommandEvent& event);
+    void OnCheckBoxFactionQuessaLockClick(wxCommandEvent& event);
+    void OnCheckBoxFactionVintaroLockClick(wxCommandEvent& event);
+    void OnCheckBoxFactionOstrelLockClick(wxCommandEvent& event);
+    void OnCheckBoxFactionDunmarLockClick(wxCommandEvent& event);
+    void OnCheckBoxFactionHalvekLockClick(wxCommandEvent& event);
+    void OnCheckBoxFactionSornathLockClick(wxCommandEvent& event);
+    void OnCheckBoxFactionKelmirLockClick(wxCommandEvent& event);
+    void OnCheckBoxFactionIndependentLockClick(wxCommandEvent& event);
+    void OnCheckBoxHeavyUnitZEKLockClick(wxCommandEvent& event);
+    void OnCheckBoxHeavyUnitVehicleLockClick(wxCommandEvent& event);
+    void OnCheckBoxInfantryLightLockClick(wxCommandEvent& event);
+    void OnCheckBoxInfantryHeavyLockClick(wxCommandEvent& event);
+    void OnCheckBoxInfantryPoweredLockClick(wxCommandEvent& event);
+    void OnCheckBoxTransportZEKLockClick(wxCommandEvent& event);
+    void OnCheckBoxTransportVehicleLockClick(wxCommandEvent& event);
+    void OnCheckBoxTransportAircraftLockClick(wxCommandEvent& event);
+
+    // The four controls of bias slot `slot`'s row on the Generation page, for the
+    // group redraws; the lock box is null for slot 3, and all are null outside 0..27.
+    struct BiasRowControls {
+        wxCheckBox* include = nullptr;
+        wxSlider* slider = nullptr;
+        wxStaticText* percent = nullptr;
+        wxCheckBox* lock = nullptr;
+    };
+    BiasRowControls BiasRow(int slot) const;
+
+    // Upgrades page
+    wxPanel* panel4 = nullptr;                      // the page
+    wxGrid* grid5 = nullptr;                        // units of the selected squad
+    wxGrid* grid6 = nullptr;                        // upgrades the selected unit may take
+    wxStaticBox* staticBox4 = nullptr;              // "Info" frame
+    wxChoice* choice3 = nullptr;                    // squad selector, twin of choice2
+    wxTextCtrl* textCtrl28 = nullptr;               // selected squad's type
+    wxStaticText* staticText20 = nullptr;           // "Available Upgrades"
+    wxTextCtrl* textCtrl29 = nullptr;               // number of available upgrades
+    wxTextCtrl* textCtrl30 = nullptr;               // selected squad's check status
+    wxListBox* listBox4 = nullptr;                  // unit: weapons
+    wxListBox* listBox5 = nullptr;                  // unit: special abilities
+    wxListBox* listBox6 = nullptr;                  // unit: upgrades bought
+    wxTextCtrl* textCtrl31 = nullptr;               // unit: name
+    wxTextCtrl* textCtrl32 = nullptr;               // unit: affiliation
+    wxTextCtrl* textCtrl33 = nullptr;               // unit: model type
+    wxTextCtrl* textCtrl34 = nullptr;               // unit: size class
+    wxTextCtrl* textCtrl35 = nullptr;               // unit: task
+    wxTextCtrl* textCtrl36 = nullptr;               // unit: movement class
+    wxTextCtrl* textCtrl37 = nullptr;               // unit: DT
+    wxTextCtrl* textCtrl38 = nullptr;               // unit: AV
+    wxTextCtrl* textCtrl39 = nullptr;               // unit: MV
+    wxTextCtrl* textCtrl40 = nullptr;               // unit: CA
+    wxTextCtrl* textCtrl41 = nullptr;               // unit: DC
+    wxTextCtrl* textCtrl42 = nullptr;               // unit: TV
+    wxStaticText* staticText21 = nullptr;           // "DT"
+    wxStaticText* staticText22 = nullptr;           // "AV"
+    wxStaticText* staticText23 = nullptr;           // "MV"
+    wxStaticText* staticText24 = nullptr;           // "CA"
+    wxStaticText* staticText25 = nullptr;           // "DC"
+    wxStaticText* staticText26 = nullptr;           // "TV"
+    wxTextCtrl* textCtrl43 = nullptr;               // upgrade points left (doctrine 8 only)
+    wxStaticText* staticText27 = nullptr;           // "Upgrade Pts." (doctrine 8 only)
+    // Support page
+    wxPanel* panel5 = nullptr;                      // the page
+    wxGrid* grid7 = nullptr;                        // support bought
+    wxGrid* grid8 = nullptr;                        // support available
+    wxTextCtrl* textCtrl44 = nullptr;               // support requirement status
+    // Bunkers page
+    wxPanel* panel6 = nullptr;                      // the page
+    wxGrid* grid9 = nullptr;                        // the bunkers
+    wxGrid* grid10 = nullptr;                       // weapons that may be mounted
+    wxStaticBox* staticBox3 = nullptr;              // "Info" frame
+    wxButton* button4 = nullptr;                    // "Add" bunker
+    wxButton* button5 = nullptr;                    // "Remove" bunker
+    wxButton* button6 = nullptr;                    // "Rename" bunker
+    wxStaticText* staticText28 = nullptr;           // "Available Weapons"
+    wxTextCtrl* textCtrl46 = nullptr;               // bunker: name
+    wxSpinButton* spinButton1 = nullptr;            // one space more or less
+    wxRadioButton* radioButton3 = nullptr;          // "No Turret"
+    wxRadioButton* radioButton4 = nullptr;          // "Turret"
+    wxStaticText* staticText35 = nullptr;           // "TV"
+    wxTextCtrl* textCtrl49 = nullptr;               // bunker: TV of the spaces
+    wxTextCtrl* textCtrl50 = nullptr;               // bunker: TV of the weapon
+    wxTextCtrl* textCtrl51 = nullptr;               // bunker: TV of the mount
+    wxTextCtrl* textCtrl52 = nullptr;               // bunker: TV in all
+    wxListBox* listBox7 = nullptr;                  // bunker: the mounted weapon (one line)
+    wxListBox* listBox8 = nullptr;                  // bunker: number of spaces (one line)
+    // Generation page (a bias row's four controls: BiasRow)
+    wxPanel* panel7 = nullptr;                      // the page
+    wxStaticText* staticText29 = nullptr;           // "Basic Settings"
+    wxStaticText* staticText30 = nullptr;           // "TVP Reserve"
+    wxStaticText* staticText31 = nullptr;           // "Primary / Secondary"
+    wxStaticText* staticText32 = nullptr;           // "TV Bias" (never shown)
+    wxStaticText* staticText33 = nullptr;           // "DT Bias"
+    wxStaticText* staticText34 = nullptr;           // "Primary Bias"
+    wxStaticText* staticText36 = nullptr;           // "Attack"
+    wxStaticText* staticText37 = nullptr;           // "Infantry"
+    wxStaticText* staticText38 = nullptr;           // "Mech. Infantry"
+    wxStaticText* staticText39 = nullptr;           // "Specialist"
+    wxStaticText* staticText40 = nullptr;           // "Secondary Bias"
+    wxStaticText* staticText41 = nullptr;           // "Fire Support"
+    wxStaticText* staticText42 = nullptr;           // "Flight"
+    wxStaticText* staticText43 = nullptr;           // "Mortar"
+    wxStaticText* staticText44 = nullptr;           // "Recon"
+    wxStaticText* staticText45 = nullptr;           // "Transport"
+    wxStaticText* staticText46 = nullptr;           // TVP Reserve value
+    wxStaticText* staticText47 = nullptr;           // "Faction Bias"
+    wxStaticText* staticText48 = nullptr;           // "Heavy Unit Bias"
+    wxStaticText* staticText49 = nullptr;           // "Infantry Bias"
+    wxStaticText* staticText50 = nullptr;           // "Specialist Bias"
+    wxStaticText* staticText51 = nullptr;           // "Transport Bias"
+    wxStaticText* staticText52 = nullptr;           // "lock"
+    wxStaticText* staticText53 = nullptr;           // Primary / Secondary value
+    wxStaticText* staticText54 = nullptr;           // "Heavy Unit"
+    wxStaticText* staticText55 = nullptr;           // "Infantry"
+    wxStaticText* staticText56 = nullptr;           // TV Bias value (never shown)
+    wxStaticText* staticText57 = nullptr;           // DT Bias value
+    wxStaticText* staticText58 = nullptr;           // percent of bias slot 0
+    wxStaticText* staticText59 = nullptr;           // percent of bias slot 1
+    wxStaticText* staticText60 = nullptr;           // percent of bias slot 2
+    wxStaticText* staticText61 = nullptr;           // percent of bias slot 3
+    wxStaticText* staticText62 = nullptr;           // percent of bias slot 4
+    wxStaticText* staticText63 = nullptr;           // percent of bias slot 5
+    wxStaticText* staticText64 = nullptr;           // "Quessa"
+    wxStaticText* staticText65 = nullptr;           // "Vinitaro"
+    wxStaticText* staticText66 = nullptr;           // "Ostrel"
+    wxStaticText* staticText67 = nullptr;           // "Dunmar"
+    wxStaticText* staticText68 = nullptr;           // "Halvek"
+    wxStaticText* staticText69 = nullptr;           // "Sornath"
+    wxStaticText* staticText70 = nullptr;           // "Kelmir"
+    wxStaticText* staticText71 = nullptr;           // "ZEK"
+    wxStaticText* staticText72 = nullptr;           // "Vehicle"
+    wxStaticText* staticText73 = nullptr;           // "Light Infantry"
+    wxStaticText* staticText74 = nullptr;           // "Heavy Infantry"
+    wxStaticText* staticText75 = nullptr;           // "Powered Infantry"
+    wxStaticText* staticText76 = nullptr;           // "ZEK"
+    wxStaticText* staticText77 = nullptr;           // "Vehicle"
+    wxStaticText* staticText78 = nullptr;           // "Aircraft"
+    wxStaticText* staticText79 = nullptr;           // percent of bias slot 6
+    wxStaticText* staticText80 = nullptr;           // percent of bias slot 7
+    wxStaticText* staticText81 = nullptr;           // percent of bias slot 8
+    wxStaticText* staticText82 = nullptr;           // percent of bias slot 9
+    wxStaticText* staticText83 = nullptr;           // percent of bias slot 10
+    wxStaticText* staticText84 = nullptr;           // "lock"
+    wxStaticText* staticText85 = nullptr;           // "Aircraft"
+    wxStaticText* staticText86 = nullptr;           // percent of bias slot 12
+    wxStaticText* staticText87 = nullptr;           // percent of bias slot 13
+    wxStaticText* staticText88 = nullptr;           // percent of bias slot 14
+    wxStaticText* staticText89 = nullptr;           // percent of bias slot 15
+    wxStaticText* staticText90 = nullptr;           // percent of bias slot 16
+    wxStaticText* staticText91 = nullptr;           // percent of bias slot 17
+    wxStaticText* staticText92 = nullptr;           // percent of bias slot 18
+    wxStaticText* staticText93 = nullptr;           // percent of bias slot 20
+    wxStaticText* staticText94 = nullptr;           // percent of bias slot 21
+    wxStaticText* staticText95 = nullptr;           // percent of bias slot 22
+    wxStaticText* staticText96 = nullptr;           // percent of bias slot 23
+    wxStaticText* staticText97 = nullptr;           // percent of bias slot 24
+    wxStaticText* staticText98 = nullptr;           // percent of bias slot 25
+    wxStaticText* staticText99 = nullptr;           // percent of bias slot 26
+    wxStaticText* staticText100 = nullptr;          // percent of bias slot 27
+    wxStaticText* staticText101 = nullptr;          // "lock"
+    wxStaticText* staticText102 = nullptr;          // percent of bias slot 11
+    wxStaticText* staticText103 = nullptr;          // "lock"
+    wxStaticText* staticText104 = nullptr;          // "lock"
+    wxStaticText* staticText105 = nullptr;          // "lock"
+    wxStaticText* staticText106 = nullptr;          // "lock"
+    wxStaticText* staticText107 = nullptr;          // "Independent"
+    wxStaticText* staticText108 = nullptr;          // percent of bias slot 19
+    wxSlider* slider1 = nullptr;                    // TVP Reserve
+    wxSlider* slider2 = nullptr;                    // Primary / Secondary
+    wxSlider* slider3 = nullptr;                    // TV Bias (never shown)
+    wxSlider* slider4 = nullptr;                    // DT Bias
+    wxSlider* slider5 = nullptr;                    // bias slot 0
+    wxSlider* slider6 = nullptr;                    // bias slot 1
+    wxSlider* slider7 = nullptr;                    // bias slot 2
+    wxSlider* slider8 = nullptr;                    // bias slot 3
+    wxSlider* slider9 = nullptr;                    // bias slot 4
+    wxSlider* slider10 = nullptr;                   // bias slot 5
+    wxSlider* slider11 = nullptr;                   // bias slot 6
+    wxSlider* slider12 = nullptr;                   // bias slot 7
+    wxSlider* slider13 = nullptr;                   // bias slot 8
+    wxSlider* slider14 = nullptr;                   // bias slot 12
+    wxSlider* slider15 = nullptr;                   // bias slot 13
+    wxSlider* slider16 = nullptr;                   // bias slot 14
+    wxSlider* slider17 = nullptr;                   // bias slot 15
+    wxSlider* slider18 = nullptr;                   // bias slot 16
+    wxSlider* slider19 = nullptr;                   // bias slot 17
+    wxSlider* slider20 = nullptr;                   // bias slot 18
+    wxSlider* slider21 = nullptr;                   // bias slot 20
+    wxSlider* slider22 = nullptr;                   // bias slot 21
+    wxSlider* slider23 = nullptr;                   // bias slot 22
+    wxSlider* slider24 = nullptr;                   // bias slot 23
+    wxSlider* slider25 = nullptr;                   // bias slot 24
+    wxSlider* slider26 = nullptr;                   // bias slot 25
+    wxSlider* slider27 = nullptr;                   // bias slot 26
+    wxSlider* slider28 = nullptr;                   // bias slot 9
+    wxSlider* slider29 = nullptr;                   // bias slot 10
+    wxSlider* slider30 = nullptr;                   // bias slot 27
+    wxSlider* slider31 = nullptr;                   // bias slot 11
+    wxSlider* slider32 = nullptr;                   // bias slot 19
+    wxCheckBox* checkBox13 = nullptr;               // includes bias slot 0
+    wxCheckBox* checkBox14 = nullptr;               // includes bias slot 1
+    wxCheckBox* checkBox15 = nullptr;               // includes bias slot 2
+    wxCheckBox* checkBox16 = nullptr;               // includes bias slot 3
+    wxCheckBox* checkBox17 = nullptr;               // includes bias slot 4
+    wxCheckBox* checkBox18 = nullptr;               // includes bias slot 5
+    wxCheckBox* checkBox19 = nullptr;               // includes bias slot 6
+    wxCheckBox* checkBox20 = nullptr;               // includes bias slot 7
+    wxCheckBox* checkBox21 = nullptr;               // includes bias slot 8
+    wxCheckBox* checkBox22 = nullptr;               // includes bias slot 9
+    wxCheckBox* checkBox23 = nullptr;               // includes bias slot 10
+    wxCheckBox* checkBox24 = nullptr;               // includes bias slot 11
+    wxCheckBox* checkBox25 = nullptr;               // includes bias slot 12
+    wxCheckBox* checkBox26 = nullptr;               // includes bias slot 13
+    wxCheckBox* checkBox27 = nullptr;               // includes bias slot 14
+    wxCheckBox* checkBox28 = nullptr;               // includes bias slot 15
+    wxCheckBox* checkBox29 = nullptr;               // includes bias slot 16
+    wxCheckBox* checkBox30 = nullptr;               // includes bias slot 17
+    wxCheckBox* checkBox31 = nullptr;               // includes bias slot 18
+    wxCheckBox* checkBox32 = nullptr;               // includes bias slot 19
+    wxCheckBox* checkBox33 = nullptr;               // includes bias slot 20
+    wxCheckBox* checkBox34 = nullptr;               // includes bias slot 21
+    wxCheckBox* checkBox35 = nullptr;               // includes bias slot 22
+    wxCheckBox* checkBox36 = nullptr;               // includes bias slot 23
+    wxCheckBox* checkBox37 = nullptr;               // includes bias slot 24
+    wxCheckBox* checkBox38 = nullptr;               // includes bias slot 25
+    wxCheckBox* checkBox39 = nullptr;               // includes bias slot 26
+    wxCheckBox* checkBox40 = nullptr;               // includes bias slot 27
+    wxCheckBox* checkBox41 = nullptr;               // locks bias slot 0
+    wxCheckBox* checkBox42 = nullptr;               // locks bias slot 1
+    wxCheckBox* checkBox43 = nullptr;               // locks bias slot 2
+    wxCheckBox* checkBox45 = nullptr;               // locks bias slot 4
+    wxCheckBox* checkBox46 = nullptr;               // locks bias slot 5
+    wxCheckBox* checkBox47 = nullptr;               // locks bias slot 6
+    wxCheckBox* checkBox48 = nullptr;               // locks bias slot 7
+    wxCheckBox* checkBox49 = nullptr;               // locks bias slot 8
+    wxCheckBox* checkBox50 = nullptr;               // locks bias slot 9
+    wxCheckBox* checkBox51 = nullptr;               // locks bias slot 10
+    wxCheckBox* checkBox52 = nullptr;               // locks bias slot 11
+    wxCheckBox* checkBox53 = nullptr;               // locks bias slot 12
+    wxCheckBox* checkBox54 = nullptr;               // locks bias slot 13
+    wxCheckBox* checkBox55 = nullptr;               // locks bias slot 14
+    wxCheckBox* checkBox56 = nullptr;               // locks bias slot 15
+    wxCheckBox* checkBox57 = nullptr;               // locks bias slot 16
+    wxCheckBox* checkBox58 = nullptr;               // locks bias slot 17
+    wxCheckBox* checkBox59 = nullptr;               // locks bias slot 18
+    wxCheckBox* checkBox60 = nullptr;               // locks bias slot 19
+    wxCheckBox* checkBox61 = nullptr;               // locks bias slot 20
+    wxCheckBox* checkBox62 = nullptr;               // locks bias slot 21
+    wxCheckBox* checkBox63 = nullptr;               // locks bias slot 22
+    wxCheckBox* checkBox64 = nullptr;               // locks bias slot 23
+    wxCheckBox* checkBox65 = nullptr;               // locks bias slot 24
+    wxCheckBox* checkBox66 = nullptr;               // locks bias slot 25
+    wxCheckBox* checkBox67 = nullptr;               // locks bias slot 26
+    wxCheckBox* checkBox68 = nullptr;               // locks bias slot 27
+    wxButton* button9 = nullptr;                    // "Generate Force"
+    wxButton* button7 = nullptr;                    // "Default Settings"
+    wxGauge* gauge1 = nullptr;                      // generation progress
     // ---- Upgrades, Support, Bunkers and Generation pages (end) ----
 };

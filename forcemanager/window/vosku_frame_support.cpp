@@ -1,0 +1,15 @@
+// Support purchases and the support requirement status. Their bodies come with
+// the force-editing work.
+#include "window/vosku_frame.h"
+
+void DRAMIKFrame::FillAvailableSupportGrid()
+{
+}
+
+void DRAMIKFrame::RefreshSelectedSupport()
+{
+}
+
+void DRAMIKFrame::ShowSupportStatus()
+{
+}

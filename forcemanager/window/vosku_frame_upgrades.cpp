@@ -1,0 +1,40 @@
+// Upgrade purchase and sale, the doctrine's upgrade rules and the Upgrades
+// page's display. Their bodies come with the force-editing work.
+#include "window/vosku_frame.h"
+
+bool DRAMIKFrame::PurchaseUpgrade(SquadMember*, int, int)
+{
+    return false;
+}
+
+void DRAMIKFrame::ApplyUnitUpgrade(SquadMember*, int, int)
+{
+}
+
+void DRAMIKFrame::RemoveUnitUpgrade(int, SquadMember*, int, int)
+{
+}
+
+void DRAMIKFrame::ReapplyDoctrineUpgrades()
+{
+}
+
+void DRAMIKFrame::ReapplyDoctrineInfantryUpgrades()
+{
+}
+
+void DRAMIKFrame::ShowUnitUpgradeGrid(SquadMember*)
+{
+}
+
+void DRAMIKFrame::ShowUnitUpgrades(SquadMember*)
+{
+}
+
+void DRAMIKFrame::BuildUpgradeUnitSAList(SquadMember*)
+{
+}
+
+void DRAMIKFrame::ClearUpgradeInfo()
+{
+}
