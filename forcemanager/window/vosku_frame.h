@@ -627,6 +627,8 @@ private:
         wxCheckBox* lock = nullptr;
     };
     BiasRowControls BiasRow(int slot) const;
+    // Where the bunker spin button rests between clicks: mid-range, so both arrows always answer.
+    static constexpr int BUNKER_SPIN_REST = 50;
 
     // Upgrades page
     wxPanel* panel4 = nullptr;                      // the page

@@ -13,3 +13,52 @@ void DRAMIKFrame::ShowBunkerRow()
 void DRAMIKFrame::RefreshBunkersPage()
 {
 }
+
+// The Bunkers page's handlers.
+void DRAMIKFrame::OnGridBunkersCellClick(wxGridEvent& /*event*/)
+{
+}
+
+void DRAMIKFrame::OnGridBunkerWeaponsCellLeftDClick(wxGridEvent& /*event*/)
+{
+}
+
+void DRAMIKFrame::OnGridBunkerWeaponsLabelLeftClick(wxGridEvent& /*event*/)
+{
+}
+
+void DRAMIKFrame::OnButtonAddBunkerClick(wxCommandEvent& /*event*/)
+{
+}
+
+void DRAMIKFrame::OnButtonRemoveBunkerClick(wxCommandEvent& /*event*/)
+{
+}
+
+void DRAMIKFrame::OnButtonRenameBunkerClick(wxCommandEvent& /*event*/)
+{
+}
+
+void DRAMIKFrame::OnSpinButtonBunkerSpacesChangeUp(wxSpinEvent& /*event*/)
+{
+}
+
+void DRAMIKFrame::OnSpinButtonBunkerSpacesChangeDown(wxSpinEvent& /*event*/)
+{
+}
+
+void DRAMIKFrame::OnRadioButtonNoTurretSelect(wxCommandEvent& /*event*/)
+{
+}
+
+void DRAMIKFrame::OnRadioButtonTurretSelect(wxCommandEvent& /*event*/)
+{
+}
+
+void DRAMIKFrame::OnListBoxBunkerWeaponDClick(wxCommandEvent& /*event*/)
+{
+}
+
+void DRAMIKFrame::OnListBoxBunkerSpacesSelect(wxCommandEvent& /*event*/)
+{
+}

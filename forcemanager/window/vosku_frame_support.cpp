@@ -13,3 +13,16 @@ void DRAMIKFrame::RefreshSelectedSupport()
 void DRAMIKFrame::ShowSupportStatus()
 {
 }
+
+// The Support page's handlers.
+void DRAMIKFrame::OnGridSelectedSupportCellLeftDClick(wxGridEvent& /*event*/)
+{
+}
+
+void DRAMIKFrame::OnGridAvailableSupportCellLeftDClick(wxGridEvent& /*event*/)
+{
+}
+
+void DRAMIKFrame::OnGridAvailableSupportLabelLeftClick(wxGridEvent& /*event*/)
+{
+}

@@ -38,3 +38,24 @@ void DRAMIKFrame::BuildUpgradeUnitSAList(SquadMember*)
 void DRAMIKFrame::ClearUpgradeInfo()
 {
 }
+
+// The Upgrades page's handlers.
+void DRAMIKFrame::OnGridUpgradeUnitsCellLeftClick(wxGridEvent& /*event*/)
+{
+}
+
+void DRAMIKFrame::OnGridAvailableUpgradesCellLeftDClick(wxGridEvent& /*event*/)
+{
+}
+
+void DRAMIKFrame::OnGridAvailableUpgradesLabelLeftClick(wxGridEvent& /*event*/)
+{
+}
+
+void DRAMIKFrame::OnChoiceUpgradesSquadSelect(wxCommandEvent& /*event*/)
+{
+}
+
+void DRAMIKFrame::OnListBoxUnitUpgradesDClick(wxCommandEvent& /*event*/)
+{
+}
