@@ -169,6 +169,7 @@ private:
     void BuildBunkersPage();
     void BuildGenerationPage();
     void AddNotebookPages();
+    void IndentFrameLabels();
     void BuildMenus();
     void ConnectEvents();
     void ConnectHeader();
@@ -859,5 +860,7 @@ private:
     wxButton* button9 = nullptr;                    // "Generate Force"
     wxButton* button7 = nullptr;                    // "Default Settings"
     wxGauge* gauge1 = nullptr;                      // generation progress
+    // 15A2: under Xvfb/GTK 3 the 25 x 21 spin button shows only its "-" half (the
+    // GtkSpinButton lays out both buttons side by side); please check the "+" is reachable.
     // ---- Upgrades, Support, Bunkers and Generation pages (end) ----
 };
