@@ -388,3 +388,17 @@ void GeneratorOptions::SetAffiliation(int slot, int doctrine) {
     share[slot] = 100.0f;
     percent[slot] = 100;
 }
+
+GeneratorSquadCounts CountGeneratorSquads(int primarySquads, int secondarySquads, int flightSquads, int doctrineId) {
+    GeneratorSquadCounts counts;
+    counts.primary = primarySquads;
+    counts.secondary = secondarySquads;
+    if (doctrineId != 9) return counts;
+    counts.special = flightSquads;
+    counts.secondary = secondarySquads - flightSquads;
+    if (primarySquads < counts.special) {
+        counts.secondary += counts.special - primarySquads;
+        counts.special = primarySquads;
+    }
+    return counts;
+}

@@ -117,3 +117,13 @@ private:
     int32_t secondarySquads = 0;
     int32_t specialSquads = 0;
 };
+
+// The squad counts the options keep for the squad ratio check. Under doctrine 9
+// the Flight squads count apart as special squads, but never more of them than
+// there are primary squads; the rest count as secondary again.
+struct GeneratorSquadCounts {
+    int primary = 0;
+    int secondary = 0;
+    int special = 0;
+};
+GeneratorSquadCounts CountGeneratorSquads(int primarySquads, int secondarySquads, int flightSquads, int doctrineId);

@@ -308,3 +308,28 @@ TEST(GeneratorOptionsTest, SlotsOutsideTheTableAreIgnored) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GeneratorSquadCountsTest, DoctrineNineCountsFlightsApartUpToThePrimaries) {
+    struct Case {
+        int primary, secondary, flights, doctrine;
+        int expectPrimary, expectSecondary, expectSpecial;
+    };
+    const Case cases[] = {
+        {3, 4, 2, 0, 3, 4, 0},  // no doctrine: flights stay secondary
+        {3, 4, 2, 8, 3, 4, 0},
+        {3, 4, 2, 9, 3, 2, 2},
+        {1, 4, 3, 9, 1, 3, 1},  // capped by the primaries; the rest go back
+        {0, 2, 2, 9, 0, 2, 0},
+        {0, 0, 0, 9, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const GeneratorSquadCounts counts = CountGeneratorSquads(c.primary, c.secondary, c.flights, c.doctrine);
+        EXPECT_EQ(counts.primary, c.expectPrimary);
+        EXPECT_EQ(counts.secondary, c.expectSecondary);
+        EXPECT_EQ(counts.special, c.expectSpecial);
+    }
+}
+
+}  // namespace

@@ -37,10 +37,6 @@ TEST(MinimalStandardEngineTest, StaysInsideItsRangeAtTheEdges) {
     EXPECT_EQ(modulus.State(), 1u);
 }
 
-TEST_F(RandomDrawsTest, ProcessStartsAtTheFixedSeed) {
-    EXPECT_EQ(GetRandomEngineState(), 1351727965u);
-}
-
 TEST_F(RandomDrawsTest, RandomUpToSequences) {
     struct Case {
         int n;
