@@ -12,6 +12,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "window/page_look.h"
 #include "window/vosku_frame.h"
 
 namespace {
@@ -50,6 +51,7 @@ void DRAMIKFrame::BuildBunkersPage()
     grid10 = MakeGrid(p, ID_GRID10, {520, 72}, {264, 440}, 0, {"Name", "RAV", "TV"}, 50);
     staticBox3 = new wxStaticBox(p, ID_STATICBOX3, "Info", wxPoint(-8, 416), wxSize(528, 96), 0,
                                  IdName(ID_STATICBOX3));
+    KeepFrameLabelInView(staticBox3);
     button4 = MakeButton(p, ID_BUTTON4, "Add", {624, 8});
     button5 = MakeButton(p, ID_BUTTON5, "Remove", {704, 8});
     button6 = MakeButton(p, ID_BUTTON6, "Rename", {704, 40});
@@ -61,6 +63,7 @@ void DRAMIKFrame::BuildBunkersPage()
     spinButton1 = new wxSpinButton(p, ID_SPINBUTTON1, wxPoint(80, 456), wxSize(25, FIELD_HEIGHT),
                                    wxSP_VERTICAL | wxSP_ARROW_KEYS, IdName(ID_SPINBUTTON1));
     spinButton1->SetRange(0, 100);
+    FitSpinButtonArrows(spinButton1);
     // Each arrow click counts as one space more or less; the position itself means
     // nothing. It rests mid-range and every click is turned back (vetoed), so the
     // button never reaches an end of its range, where the toolkit would swallow

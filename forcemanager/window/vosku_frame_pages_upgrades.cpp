@@ -9,6 +9,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "window/page_look.h"
 #include "window/vosku_frame.h"
 
 namespace {
@@ -34,6 +35,7 @@ void DRAMIKFrame::BuildUpgradesPage()
     // The "Info" frame begins 8 pixels left of the page edge, as the Units page's does.
     staticBox4 = new wxStaticBox(p, ID_STATICBOX4, "Info", wxPoint(-8, 320), wxSize(512, 192), 0,
                                  IdName(ID_STATICBOX4));
+    KeepFrameLabelInView(staticBox4);
     // Enabled once the force has a squad.
     choice3 = new wxChoice(p, ID_CHOICE3, wxPoint(0, 0), wxSize(232, FIELD_HEIGHT), 0, nullptr, 0,
                            wxDefaultValidator, IdName(ID_CHOICE3));
