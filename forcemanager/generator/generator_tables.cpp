@@ -5,6 +5,7 @@
 #include <wx/filefn.h>
 #include <wx/msgdlg.h>
 
+#include "generator/random_draws.h"
 #include "io/data_file.h"
 #include "io/data_stream.h"
 #include "ui/message_box.h"
@@ -53,9 +54,8 @@ wxString GenerationFileMessage(GenerationFileStatus status)
 
 GeneratorTables::GeneratorTables()
 {
-    // Here the shared random engine is to advance time(0) % 4000 steps, the only
-    // difference between the draws of two runs. The engine comes with the
-    // generator's draws; until then construction leaves it alone.
+    // The clock's seconds % 4000 steps: the only difference between two runs' draws.
+    AdvanceRandomEngineByClock();
 }
 
 bool GeneratorTables::Load()
