@@ -7,17 +7,12 @@
 #include <wx/icon.h>
 #include <wx/image.h>
 #include <wx/log.h>
-#include <wx/statbox.h>
 #include <wx/textctrl.h>
 
 #include "io/temp_pdfs.h"
 #include "library/model_file_reader.h"
 #include "library/model_library.h"
 #include "ui/compact_style.h"
-
-#ifdef __WXGTK__
-#include <gtk/gtk.h>
-#endif
 
 bool (*DRAMIKFrame::HandlerProbe)(const char* handler) = nullptr;
 
@@ -59,7 +54,6 @@ DRAMIKFrame::DRAMIKFrame(wxWindow* parent, wxWindowID /*id*/)
     BuildBunkersPage();
     BuildGenerationPage();
     AddNotebookPages();
-    IndentFrameLabels();
     BuildC3Boxes();
     BuildMenus();
     ConnectEvents();
@@ -145,23 +139,6 @@ void DRAMIKFrame::SetWindowIcon()
     wxIcon icon;
     icon.CopyFromBitmap(wxBitmap(image));
     SetIcon(icon);
-}
-
-void DRAMIKFrame::IndentFrameLabels()
-{
-#ifdef __WXGTK__
-    // The "Info" frames begin 8 pixels left of their page, so that their left
-    // border is hidden. GTK draws a frame's label at its very left edge, where
-    // it would be cut; it is moved in as far as other toolkits draw it.
-    for (wxWindowID id : {ID_STATICBOX1, ID_STATICBOX2, ID_STATICBOX3, ID_STATICBOX4}) {
-        auto* box = wxDynamicCast(FindWindow(id), wxStaticBox);
-        if (!box || box->GetPosition().x >= 0)
-            continue;
-        GtkWidget* label = gtk_frame_get_label_widget(GTK_FRAME(box->GetHandle()));
-        if (label)
-            gtk_widget_set_margin_start(label, -box->GetPosition().x + 8);
-    }
-#endif
 }
 
 void DRAMIKFrame::FinishGrids()

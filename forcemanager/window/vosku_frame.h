@@ -169,7 +169,6 @@ private:
     void BuildBunkersPage();
     void BuildGenerationPage();
     void AddNotebookPages();
-    void IndentFrameLabels();
     void BuildMenus();
     void ConnectEvents();
     void ConnectHeader();

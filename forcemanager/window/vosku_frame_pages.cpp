@@ -12,6 +12,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "window/page_look.h"
 #include "window/vosku_frame.h"
 
 namespace {
@@ -75,6 +76,7 @@ void DRAMIKFrame::BuildUnitsPage()
     panel3 = new wxPanel(notebook1, ID_PANEL3, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, IdName(ID_PANEL3));
     wxPanel* p = panel3;
     staticBox2 = MakeFrameBox(p, ID_STATICBOX2, "Info", {-8, 320}, {512, 192});
+    KeepFrameLabelInView(staticBox2);
     textCtrl11 = MakeTextBox(p, ID_TEXTCTRL11, "", {112, 344}, {80, 21}, READ_ONLY);
     choice2 = new wxChoice(p, ID_CHOICE2, wxPoint(0, 0), wxSize(232, 21), 0, nullptr, 0, wxDefaultValidator,
                            IdName(ID_CHOICE2));
