@@ -6,6 +6,8 @@
 #include <wx/statbox.h>
 #include <wx/textctrl.h>
 
+#include "ui/compact_style.h"
+
 // Allocated once, before the first window exists, in this order. They are the
 // dialog's own: only their uniqueness matters, not their values.
 const long NameDialog::ID_STATICBOX1 = wxNewId();
@@ -29,6 +31,13 @@ NameDialog::NameDialog(wxWindow* parent, wxWindowID /*id*/, const wxPoint& /*pos
     Create(parent, wxID_ANY, _("Player Info"), wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE,
            "wxID_ANY");
     SetClientSize(wxSize(248, 224));
+    // The layout was drawn for a small system font: as in the main window, the
+    // texts get a font at which each fits its control (buttons lose their padding).
+    ApplyCompactControlStyle();
+    SetFont(ChooseFittingFont(this, {{"Player Handle", 232 - 16},
+                                     {"Email Address", 232 - 16},
+                                     {"Set Default", 80 - 12},
+                                     {"Load Default", 80 - 12}}));
     Panel1 = new wxPanel(this, ID_PANEL1, wxPoint(0, 0), wxSize(248, 224), wxTAB_TRAVERSAL, "ID_PANEL1");
     StaticBox1 = new wxStaticBox(Panel1, ID_STATICBOX1, _("Player Name"), wxPoint(8, 8), wxSize(232, 48), 0,
                                  "ID_STATICBOX1");

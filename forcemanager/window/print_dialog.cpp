@@ -7,6 +7,8 @@
 #include <wx/radiobut.h>
 #include <wx/statbox.h>
 
+#include "ui/compact_style.h"
+
 void ApplyEveryModelRule(PrintOptionsState& state)
 {
     if (state.everyModel || state.highDetail)
@@ -79,6 +81,17 @@ PrintDialog::PrintDialog(wxWindow* parent, wxWindowID /*id*/)
     Create(parent, wxID_ANY, _("VOSKU Print Options"), wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE,
            "wxID_ANY");
     SetClientSize(wxSize(200, 200));
+    // The layout was drawn for a small system font: as in the main window, the
+    // texts get a font at which each fits its control (a check box's or radio
+    // button's indicator takes about 20 pixels, a box's frame 16).
+    ApplyCompactControlStyle();
+    SetFont(ChooseFittingFont(this, {{"Squad Breakdown Print Options", 184 - 16},
+                                     {"Reference Print Options", 184 - 16},
+                                     {"Print card for every model", 168 - 20},
+                                     {"Print reference", 168 - 20},
+                                     {"High detail", 160 - 20},
+                                     {"Low detail", 112 - 20},
+                                     {"Don't print", 128 - 20}}));
     Panel1 = new wxPanel(this, ID_PANEL1, wxPoint(0, 0), wxSize(200, 200), wxTAB_TRAVERSAL, "ID_PANEL1");
     StaticBox1 = new wxStaticBox(Panel1, ID_STATICBOX1, _("Model Print Options"), wxPoint(8, 8), wxSize(184, 40), 0,
                                  "ID_STATICBOX1");
