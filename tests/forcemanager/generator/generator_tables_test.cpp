@@ -5,6 +5,7 @@
 
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <string>
 
 #include "expect_message_box.h"
@@ -29,6 +30,12 @@ GenerationFixture NumberedTables()
         }
     }
     return f;
+}
+
+// Without the toolkit's removal, which logs an error for a file that is not there.
+void RemoveIfThere(const TempBaseFolder& base, const char* relative)
+{
+    std::remove(base.File(relative).fn_str());
 }
 
 void ExpectAllOnes(const GenerationClassTables& t)
@@ -84,7 +91,7 @@ TEST(GenerationFile, ReaderTakesWholeFilesOfVersionTwoOnly)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        base.Remove("data/Generation.dat");
+        RemoveIfThere(base, "data/Generation.dat");
         if (c.write)
             base.Write("data/Generation.dat", c.bytes);
         GenerationClassTables tables;
@@ -99,7 +106,7 @@ TEST(GenerationFile, ReaderTakesWholeFilesOfVersionTwoOnly)
         }
     }
     // A folder by the file's name is no file.
-    base.Remove("data/Generation.dat");
+    RemoveIfThere(base, "data/Generation.dat");
     ASSERT_EQ(mkdir(path.fn_str(), 0755), 0);
     GenerationClassTables tables;
     EXPECT_EQ(ReadGenerationFile(path, tables), GenerationFileStatus::NotFound);
@@ -142,7 +149,7 @@ TEST(GeneratorTables, LoadShowsItsFatalBoxForAMissingOrMismatchedFile)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        base.Remove("data/Generation.dat");
+        RemoveIfThere(base, "data/Generation.dat");
         if (c.write)
             base.Write("data/Generation.dat", c.bytes);
         GeneratorTables tables;
