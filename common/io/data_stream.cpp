@@ -259,7 +259,7 @@ bool ReadTextFileLines(const wxString& path, const wxMBConv& conv, std::vector<w
     return true;
 }
 
-bool WriteFileAtomically(const wxString& path, const std::string& bytes)
+bool WriteFileAtomically(const wxString& path, const std::string& bytes, unsigned mode)
 {
     const std::string target(path.fn_str());
     if (target.empty())
@@ -278,7 +278,7 @@ bool WriteFileAtomically(const wxString& path, const std::string& bytes)
         if (ok)
             written += static_cast<std::size_t>(n);
     }
-    ok = ok && fchmod(fd, 0644) == 0 && fsync(fd) == 0;
+    ok = ok && fchmod(fd, static_cast<mode_t>(mode & 07777)) == 0 && fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
     ok = ok && std::rename(temp.c_str(), target.c_str()) == 0;
     if (!ok)

@@ -100,8 +100,9 @@ bool ReadTextFileLines(const wxString& path, const wxMBConv& conv, std::vector<w
                        std::uintmax_t maxBytes = NO_FILE_SIZE_LIMIT);
 
 // Writes bytes to a temporary file in the target's folder, flushes it and renames
-// it over the target, so a failed write never destroys the old file.
-bool WriteFileAtomically(const wxString& path, const std::string& bytes);
+// it over the target, so a failed write never destroys the old file. The file
+// gets the permission bits mode (0644: everyone may read it; 0600: its owner only).
+bool WriteFileAtomically(const wxString& path, const std::string& bytes, unsigned mode = 0644);
 
 // True when the file exists and may not be written. Decided by the mode bits as
 // well as by access(), so that a read-only file stays read-only for root too.

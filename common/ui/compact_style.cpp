@@ -40,6 +40,8 @@ const char COMPACT_CSS[] =
     "button { min-height: 0; padding: 0 4px; }\n"
     "checkbutton { min-height: 0; padding: 0; }\n"
     "check { min-width: 12px; min-height: 12px; margin: 0 4px 0 0; }\n"
+    "radiobutton { min-height: 0; padding: 0; }\n"
+    "radio { min-width: 12px; min-height: 12px; margin: 0 4px 0 0; }\n"
     "scale { min-height: 0; padding: 0 4px; }\n"
     "scale trough { min-height: 2px; }\n"
     "scale slider { min-width: 8px; min-height: 8px; margin: -4px; }\n"

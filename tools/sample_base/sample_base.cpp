@@ -14,6 +14,7 @@
 #include "sample_base/sample_base.h"
 
 #include <array>
+#include <sys/stat.h>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,6 +25,7 @@
 #include <wx/mstream.h>
 
 #include "fixtures/factions_fixture.h"
+#include "fixtures/generation_fixture.h"
 #include "fixtures/model_file_fixture.h"
 #include "fixtures/sa_fixture.h"
 #include "fixtures/support_fixture.h"
@@ -1052,6 +1054,32 @@ std::string MuleBytes()
 }
 
 // ---------------------------------------------------------------------------
+// The generator's class tables (data/Generation.dat). Each column is a DT Bias
+// setting from 1 to 10; its weights share 100 between the damage-track classes,
+// from short tracks at a low bias to long tracks at a high one. Vehicles have
+// four classes; their fifth row is never used.
+
+std::string GenerationBytes()
+{
+    GenerationFixture tables;
+    tables.classTable1 = {{
+        {40, 35, 30, 25, 20, 15, 10, 6, 3, 1},
+        {30, 32, 33, 32, 30, 27, 24, 20, 16, 12},
+        {20, 22, 25, 28, 30, 32, 34, 36, 37, 37},
+        {10, 11, 12, 15, 20, 26, 32, 38, 44, 50},
+        {0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+    }};
+    tables.classTable2 = {{
+        {35, 30, 25, 20, 16, 12, 9, 6, 4, 2},
+        {30, 29, 27, 25, 22, 19, 16, 13, 10, 8},
+        {20, 21, 23, 25, 26, 26, 25, 24, 22, 20},
+        {10, 13, 15, 18, 21, 24, 27, 30, 32, 34},
+        {5, 7, 10, 12, 15, 19, 23, 27, 32, 36},
+    }};
+    return GenerationFileBytes(tables);
+}
+
+// ---------------------------------------------------------------------------
 // The card background (data/background/CardBackground.png): a plain, light
 // gradient in the card's proportions, drawn here so that no picture file has
 // to be shipped.
@@ -1097,6 +1125,7 @@ struct SampleFile {
 const SampleFile SAMPLE_FILES[] = {
     {"data/weapons.dat", WeaponsBytes},   {"data/sa.dat", SABytes},           {"data/factions.dat", FactionsBytes},
     {"data/weapon_sa.dat", WeaponSABytes}, {"data/support.dat", SupportBytes}, {"data/upgrades.dat", UpgradesBytes},
+    {"data/Generation.dat", GenerationBytes},
     {"data/background/CardBackground.png", CardBackgroundBytes},
     {"models/official/Bastion.zmd", BastionBytes},
     {"models/official/Kestrel.zmd", KestrelBytes},
@@ -1119,6 +1148,14 @@ const SampleFile SAMPLE_FILES[] = {
     {"data/icon/VOSKU.ico", [] { return ProgramIconBytes("V", 40, 105, 60); }},
 };
 
+// Anything at the path counts, even a link that leads nowhere: a user's own
+// entry is never replaced.
+bool PathTaken(const wxString& path)
+{
+    struct stat st {};
+    return lstat(path.fn_str(), &st) == 0;
+}
+
 wxString Below(const wxString& folder, const char* relative)
 {
     return folder + "/" + wxString::FromUTF8(relative);
@@ -1135,7 +1172,7 @@ bool MakeFolder(const wxString& path)
 
 }  // namespace
 
-bool WriteSampleBaseFolder(const wxString& folder)
+bool WriteSampleBaseFolder(const wxString& folder, SampleWriteMode mode)
 {
     if (folder.empty() || !MakeFolder(folder))
         return false;
@@ -1143,9 +1180,12 @@ bool WriteSampleBaseFolder(const wxString& folder)
         if (!MakeFolder(Below(folder, sub)))
             return false;
     for (const SampleFile& file : SAMPLE_FILES) {
+        const wxString path = Below(folder, file.path);
+        if (mode == SampleWriteMode::AddMissing && PathTaken(path))
+            continue;
         const std::string bytes = file.bytes();
         // Nothing is empty by design: an empty result is a picture that failed to encode.
-        if (bytes.empty() || !WriteFileAtomically(Below(folder, file.path), bytes))
+        if (bytes.empty() || !WriteFileAtomically(path, bytes))
             return false;
     }
     return true;
