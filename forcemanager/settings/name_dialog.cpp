@@ -1,4 +1,4 @@
-#include "window/name_dialog.h"
+#include "settings/name_dialog.h"
 
 #include <wx/button.h>
 #include <wx/intl.h>

@@ -1,4 +1,4 @@
-#include "window/print_dialog.h"
+#include "settings/print_dialog.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>

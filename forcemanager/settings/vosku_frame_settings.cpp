@@ -1,5 +1,5 @@
 // The frame's side of the settings file: its members in and out of the codec.
-#include "window/settings_file.h"
+#include "settings/settings_file.h"
 #include "window/vosku_frame.h"
 
 void DRAMIKFrame::ReadSettings()

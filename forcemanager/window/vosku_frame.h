@@ -2,25 +2,26 @@
 // The force manager's main window. It owns the program's whole state: the
 // catalogues, the model library, the force being built, the player details, the
 // print options, the generator settings and a pointer to every control. Its
-// members are spread over several files by concern:
+// members are spread over several files by concern. How the window is built
+// (window/):
 //   vosku_window_ids.cpp        the identifiers and their names
 //   vosku_frame.cpp             construction order, start-up, data files, grid finishing
 //   vosku_frame_header.cpp      the force header above the notebook
-//   vosku_frame_pages.cpp       the Squads and Units pages
+//   vosku_frame_pages*.cpp      the six pages (Build*Page) and their connections
 //   vosku_frame_menus.cpp       notebook pages, menus, About box, event connections
-//   vosku_frame_settings.cpp    the settings file wrappers
+//   vosku_frame_files.cpp       New, Open, Save, the force check, player details, closing
+//   vosku_frame_printing.cpp    the force document, export and print
+// What the pages do (editing/):
 //   vosku_frame_squads.cpp      squads: adding, selecting, grids, limits and checks
 //   vosku_frame_units.cpp       units: purchase, removal, filters, unit information
 //   vosku_frame_faction.cpp     force header figures, faction and doctrine
 //   vosku_frame_upgrades.cpp    upgrade purchase, sale and the Upgrades page display
 //   vosku_frame_support.cpp     support purchases and status
 //   vosku_frame_bunkers.cpp     bunkers, their spaces and weapons
+//   vosku_frame_generation.cpp  the Generation page's bias rows and basic settings
 //   vosku_frame_generator.cpp   the generation run and the bias group redraws
-//   vosku_frame_files.cpp       New, Open, Save, the force check, player details, closing
-//   vosku_frame_printing.cpp    the force document, export and print
-// The Upgrades, Support, Bunkers and Generation pages are built and connected in
-// their own files (Build*Page, Connect*Page); their handlers' bodies live there too
-// (the Generation page's in vosku_frame_generation.cpp).
+// The settings file wrappers (settings/vosku_frame_settings.cpp) sit beside the
+// settings codec and the two dialogs that edit what it keeps.
 //
 // Event connections: every handler is connected with VOSKU_CONNECT(id, event type,
 // handler), one connection per identifier and event type. The frame records each
@@ -725,7 +726,7 @@ private:
     wxStaticText* staticText62 = nullptr;           // percent of bias slot 4
     wxStaticText* staticText63 = nullptr;           // percent of bias slot 5
     wxStaticText* staticText64 = nullptr;           // "Quessa"
-    wxStaticText* staticText65 = nullptr;           // "Vinitaro"
+    wxStaticText* staticText65 = nullptr;           // "Vintaro"
     wxStaticText* staticText66 = nullptr;           // "Ostrel"
     wxStaticText* staticText67 = nullptr;           // "Dunmar"
     wxStaticText* staticText68 = nullptr;           // "Halvek"

@@ -12,9 +12,9 @@
 #include <wx/statbox.h>
 #include <wx/textctrl.h>
 
-#include "dialog_expectation.h"
-#include "window/name_dialog.h"
-#include "window/print_dialog.h"
+#include "settings/dialog_expectation.h"
+#include "settings/name_dialog.h"
+#include "settings/print_dialog.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include <wx/radiobut.h>
 #include <wx/statbox.h>
 
-#include "dialog_expectation.h"
-#include "window/print_dialog.h"
+#include "settings/dialog_expectation.h"
+#include "settings/print_dialog.h"
 
 // Found by argument lookup in the options' own (global) namespace; local to this file.
 static bool operator==(const PrintOptions& a, const PrintOptions& b)

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "temp_base_folder.h"
-#include "window/settings_file.h"
+#include "settings/settings_file.h"
 
 namespace {
 

@@ -82,7 +82,7 @@ const BiasRow kRows[] = {
         {10, 85, "Aircraft", 432, 23, false, 29, 0, 83, 51, LEFT},
         {11, 55, "Infantry", 456, 24, false, 31, 0, 102, 52, LEFT},
         {12, 64, "Quessa", 24, 25, true, 14, 14, 86, 53, RIGHT},
-        {13, 65, "Vinitaro", 48, 26, true, 15, 14, 87, 54, RIGHT},
+        {13, 65, "Vintaro", 48, 26, true, 15, 14, 87, 54, RIGHT},
         {14, 66, "Ostrel", 72, 27, true, 16, 14, 88, 55, RIGHT},
         {15, 67, "Dunmar", 96, 28, true, 17, 14, 89, 56, RIGHT},
         {16, 68, "Halvek", 120, 29, true, 18, 14, 90, 57, RIGHT},
