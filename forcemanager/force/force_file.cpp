@@ -64,6 +64,9 @@ constexpr int PRIMARY_TASKS = 4;
 constexpr int SECONDARY_TASKS = 5;
 constexpr int SQUAD_LISTS = PRIMARY_TASKS + SECONDARY_TASKS;
 constexpr int SPECIALIST_TASK = 4;
+// Every list full: 999 squads in each list but the Specialist list, which takes one.
+constexpr int MAX_STORED_SQUADS =
+    (SQUAD_LISTS - 1) * SquadRoster::MAX_SQUADS_PER_LIST + SquadRoster::MAX_SPECIALIST_SQUADS;
 
 // The roster list of a class and task in global index order; -1 for none.
 int SquadList(std::int32_t squadClass, std::int32_t task)
@@ -111,6 +114,8 @@ public:
         std::size_t count = 0;
         if (!ReadCount(MIN_SQUAD_BYTES, count, "squad count"))
             return ForceFileStatus::Damaged;
+        if (count > static_cast<std::size_t>(MAX_STORED_SQUADS))
+            return Fail(wxString::Format("%i squads", static_cast<int>(count)));
         std::array<int, SQUAD_LISTS> perList{};
         int lastList = 0;
         f.squads.resize(count);

@@ -37,8 +37,9 @@ constexpr std::int32_t FORCE_FILE_TYPED_FACTION = -1;
 // Bought for the whole squad: the file keeps it once per squad, with the first
 // unit that holds it, and buying it back gives it to every unit again.
 constexpr std::int32_t SQUAD_WIDE_UPGRADE_ID = 33;
-// Largest force file read; a real force stays far below.
-constexpr std::uintmax_t MAX_FORCE_FILE_BYTES = 64u * 1024u * 1024u;
+// Largest force file read. A force of a thousand squads of 99 units each takes
+// about 4 MB; the bound keeps what a crafted file can make the reader hold small.
+constexpr std::uintmax_t MAX_FORCE_FILE_BYTES = 16u * 1024u * 1024u;
 
 // Answers whether an upgrade id is an Amp upgrade, whose entry carries the id
 // of the weapon it amps.
@@ -151,7 +152,8 @@ std::int32_t MapStoredUpgradeId(std::int32_t id);
 // isAmp is asked with the mapped id whether a weapon id follows the entry.
 // Refused as Damaged besides a short file: a squad class other than 0 or 1, a
 // task outside its class's list, squads out of global index order, more
-// squads than a roster list takes (999, one Specialist squad), a negative
+// squads than a roster list takes (999, one Specialist squad) or than all
+// lists take together, a negative
 // count or one that needs more bytes than are left, a negative faction
 // selection other than -1, a negative doctrine selection, a negative upgrade
 // id, a weapon id below -1, more than 999 bunkers, extra spaces outside 0 to

@@ -313,6 +313,7 @@ TEST(ForceFile, OldVersionsCarryTheOptionsInTheVersionWord)
     };
     const Case cases[] = {
         {8, false, false, false},  {9, true, false, false},  {10, false, true, false}, {11, true, true, false},
+        // 12 = 8 + 4 carries User Models alone; 13 = 8 + 5 adds Hard Limit TVP.
         {12, false, false, true}, {13, true, false, true},   {14, false, true, true},  {15, true, true, true},
     };
     for (const Case& c : cases) {
@@ -455,6 +456,29 @@ TEST(ForceFile, TheLimitsOfTheListsAreAccepted)
     EXPECT_EQ(read.squads.size(), 4u);
     EXPECT_EQ(read.bunkers.size(), 999u);
     EXPECT_EQ(read.squads[0].units[1].upgrades.at(0).id, 500);
+}
+
+TEST(ForceFile, EveryRosterListMayBeFullButNoMore)
+{
+    ForceFileFixture fixture;
+    for (int squadClass = 0; squadClass <= 1; ++squadClass)
+        for (int task = 1; task <= (squadClass == 0 ? 4 : 5); ++task)
+            for (int n = 0; n < (squadClass == 0 && task == 4 ? 1 : 999); ++n)
+                fixture.squads.push_back({squadClass, task, "", {}, {}});
+    ASSERT_EQ(fixture.squads.size(), 7993u);
+    StoredForce read;
+    ASSERT_EQ(Parse(ForceFileFixtureBytes(fixture), read), ForceFileStatus::Ok);
+    EXPECT_EQ(read.squads.size(), 7993u);
+
+    // A 1000th squad of the last list, and a count beyond every list with the
+    // bytes to back it.
+    fixture.squads.push_back({1, 5, "", {}, {}});
+    StoredForce out = Sentinel();
+    EXPECT_EQ(Parse(ForceFileFixtureBytes(fixture), out), ForceFileStatus::Damaged);
+    fixture.squads.pop_back();
+    fixture.rawSquadCount = 7994;
+    EXPECT_EQ(Parse(ForceFileFixtureBytes(fixture) + std::string(64, '\0'), out), ForceFileStatus::Damaged);
+    EXPECT_EQ(out, Sentinel());
 }
 
 TEST(ForceFile, AUnitWithoutUpgradesWritesZero)
@@ -629,6 +653,13 @@ TEST(ForceFile, FilesAreReadAndWrittenThroughTheSharedFileHelpers)
     EXPECT_EQ(LoadForceFile(base.File("forces"), TestIsAmp, read), ForceFileStatus::NotFound);
     EXPECT_EQ(read, Sentinel());
     EXPECT_FALSE(SaveForceFile(base.File("missing/Alpha.zfl"), ExampleForce()));
+
+    // A file above the size bound is refused from its size.
+    base.Write("forces/Huge.zfl", EXAMPLE + std::string(MAX_FORCE_FILE_BYTES, '\0'));
+    wxString detail;
+    EXPECT_EQ(LoadForceFile(base.File("forces/Huge.zfl"), TestIsAmp, read, &detail), ForceFileStatus::Damaged);
+    EXPECT_EQ(detail, "too large");
+    EXPECT_EQ(read, Sentinel());
 }
 
 TEST(ForceFile, RefusalsHaveTheirMessages)
