@@ -1,5 +1,5 @@
-// The force header's figures and handlers, the faction and doctrine lists and
-// the doctrine rules. Their bodies come with the force-editing work.
+// The force header's figures and handlers, the faction and doctrine lists.
+// Their bodies come with the force-editing work.
 #include <wx/event.h>
 
 #include "window/vosku_frame.h"
@@ -33,47 +33,5 @@ void DRAMIKFrame::BuildFactionList()
 }
 
 void DRAMIKFrame::BuildDoctrineList()
-{
-}
-
-void DRAMIKFrame::ChangeDoctrine()
-{
-}
-
-void DRAMIKFrame::ApplyDoctrineChange()
-{
-}
-
-void DRAMIKFrame::RemoveDisallowedUnits()
-{
-}
-
-void DRAMIKFrame::RemoveMinorityTypeUnits()
-{
-}
-
-void DRAMIKFrame::RevokeDoctrineEffects(int)
-{
-}
-
-void DRAMIKFrame::ApplyDoctrineEffects(int)
-{
-}
-
-int DRAMIKFrame::ApplyFreeInfantryRule()
-{
-    return 0;
-}
-
-int DRAMIKFrame::RevokeFreeInfantryRule()
-{
-    return 0;
-}
-
-void DRAMIKFrame::ApplyDoctrineSliderRules()
-{
-}
-
-void DRAMIKFrame::ApplyDoctrineSquadRules()
 {
 }

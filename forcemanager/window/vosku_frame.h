@@ -14,7 +14,8 @@
 // What the pages do (editing/):
 //   vosku_frame_squads.cpp      squads: adding, selecting, grids, limits and checks
 //   vosku_frame_units.cpp       units: purchase, removal, filters, unit information
-//   vosku_frame_faction.cpp     force header figures, faction and doctrine
+//   vosku_frame_faction.cpp     force header figures, faction and doctrine lists
+//   vosku_frame_doctrine.cpp    the doctrine change and its rules
 //   vosku_frame_upgrades.cpp    upgrade purchase, sale and the Upgrades page display
 //   vosku_frame_support.cpp     support purchases and status
 //   vosku_frame_bunkers.cpp     bunkers, their spaces and weapons
@@ -263,11 +264,13 @@ private:
     void BuildUnitSAList(const Model* model);
     void ClearUnitInfo();
 
-    // ---- Force header figures, faction and doctrine (vosku_frame_faction.cpp) ----
+    // ---- Force header figures, faction and doctrine lists (vosku_frame_faction.cpp) ----
     void ShowTVPFigures();
     // Other pieces call these two ShowFactionList and ShowDoctrineList.
     void BuildFactionList();
     void BuildDoctrineList();
+
+    // ---- Doctrine change and its rules (vosku_frame_doctrine.cpp) ----
     void ChangeDoctrine();
     void ApplyDoctrineChange();
     void RemoveDisallowedUnits();
