@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -181,8 +182,10 @@ protected:
         return script;
     }
 
+    // The lists lay out new items when idle: let them, then aim.
     void DragTo(int location, int item, const wxPoint& to)
     {
+        Pump(100);
         std::vector<std::string> script = PickAndCarry(location, item, to);
         script.insert(script.end(), {"mouseup", "1"});
         Drive(script);
@@ -193,6 +196,7 @@ protected:
     // Carries the item over a list, presses Esc with the button still held, then releases.
     void DragAndCancel(int from, int item, int over)
     {
+        Pump(100);
         std::vector<std::string> script = PickAndCarry(from, item, ListPoint(over));
         script.insert(script.end(), {"key", "Escape", "sleep", "0.3", "mouseup", "1"});
         Drive(script);
