@@ -11,6 +11,7 @@
 #include <wx/textctrl.h>
 
 #include "controls/drop_targets.h"
+#include "controls/list_items.h"
 #include "design/model_header.h"
 #include "fitting/fitted_weapons.h"
 #include "fitting/weapon_fitting.h"
@@ -67,7 +68,7 @@ void DRAMIKFrame::WriteWeaponLocations(const WeaponLocations& locations)
         while (same < shown && same < wanted && list->GetItemText(same) == locations.GetItem(location, same))
             ++same;
         for (int item = shown - 1; item >= same; --item)
-            list->DeleteItem(item);
+            DeleteListItem(list, item);
         for (int item = same; item < wanted; ++item)
             list->InsertItem(item, locations.GetItem(location, item));
         if (same < shown || same < wanted)
@@ -259,7 +260,7 @@ void DRAMIKFrame::ApplyWeaponDrop(wxListCtrl* from, int /*location*/, int item)
     const int target = FindDropMarkerList(ReadWeaponLocations(), WEAPON_DROP_MARKER);
     if (target >= 0) {
         wxListCtrl* to = LocationListControls()[static_cast<std::size_t>(target)];
-        to->DeleteItem(to->GetItemCount() - 1);
+        DeleteListItem(to, to->GetItemCount() - 1);
         MoveWeapon(from, to, item);
     } else if (LocationDrag::LastDropPlace() == LocationDrag::DropPlace::Catalogue) {
         RemoveWeapon(from, item);
