@@ -18,6 +18,17 @@ class WeaponManager;
 class WeaponSAManager;
 
 struct ForceDocumentView {
+    ForceDocumentView(const SquadRoster& forceRoster, const ForceBudget& forceBudget, const C3Tally& forceC3,
+                      const BunkerList& forceBunkers, const SupportManager& supportCatalogue,
+                      const UpgradeManager& upgradeCatalogue, const WeaponManager& weaponCatalogue,
+                      const SAManager& saCatalogue, const WeaponSAManager& weaponSACatalogue,
+                      const FactionTable& factionTable)
+        : roster(forceRoster), budget(forceBudget), c3(forceC3), bunkers(forceBunkers), support(supportCatalogue),
+          upgrades(upgradeCatalogue), weapons(weaponCatalogue), sas(saCatalogue), weaponSAs(weaponSACatalogue),
+          factions(factionTable)
+    {
+    }
+
     // The force.
     const SquadRoster& roster;
     const ForceBudget& budget;
