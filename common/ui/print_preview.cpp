@@ -2,7 +2,6 @@
 
 #include <wx/msgdlg.h>
 
-#include "io/file_names.h"
 #include "io/number_text.h"
 #include "io/temp_pdfs.h"
 #include "ui/message_box.h"
