@@ -130,8 +130,8 @@ private:
     std::int32_t minSize_ = 0;
     bool printDescription_ = false;
     wxString descriptionTitle_;
-    wxString descriptionText_;
-    wxString descriptionCode_;
+    wxString descriptionText_;  // printed in parentheses after the description title
+    wxString descriptionCode_;  // the rule text, printed as the wrapped body
 };
 
 // The SA catalogue: every SA of sa.dat (sorted by name after loading, each

@@ -52,8 +52,8 @@ private:
     bool onePerSquad = false;
     bool printDescription = false;
     wxString descriptionTitle;
-    wxString descriptionText;
-    wxString descriptionCode;
+    wxString descriptionText;  // printed in parentheses after the description title
+    wxString descriptionCode;  // the rule text, printed as the wrapped body
 };
 
 // One entry of the purchase list: an item id and the quantity bought.

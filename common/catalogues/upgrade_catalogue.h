@@ -126,8 +126,8 @@ private:
     std::int32_t value17 = -1;  // SA the unit must have
     bool printDescription = false;
     wxString descriptionTitle;
-    wxString descriptionText;
-    wxString descriptionCode;
+    wxString descriptionText;  // printed in parentheses after the description title
+    wxString descriptionCode;  // the rule text, printed as the wrapped body
 };
 
 class UpgradeManager {

@@ -24,8 +24,8 @@ public:
 private:
     wxString name;
     bool printDescription = false;
-    wxString descriptionText;
-    wxString descriptionCode;
+    wxString descriptionText;  // printed in parentheses after the description title
+    wxString descriptionCode;  // the rule text, printed as the wrapped body
 };
 
 // The catalogue in file order. A record's index is its position, which weapons

@@ -1,5 +1,8 @@
 #include "io/temp_pdfs.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <wx/dir.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
@@ -18,10 +21,36 @@ wxString FreeTempPDFPath(const wxString& baseFolder)
 {
     for (int n = 0; n < TEMP_PDF_COUNT; ++n) {
         const wxString path = TempPDFPath(baseFolder, n);
-        if (!wxFileExists(path) || !IsReadOnlyFile(path))
+        struct stat st {};
+        if (lstat(path.fn_str(), &st) != 0)
+            return path;
+        if (S_ISREG(st.st_mode) && !IsReadOnlyFile(path))
             return path;
     }
     return wxString();
+}
+
+bool PrepareTempPDFFolder(const wxString& baseFolder)
+{
+    const wxString folder = baseFolder + "/data/temp";
+    const wxCharBuffer name = folder.fn_str();
+    constexpr mode_t OPEN_TO_OTHERS = S_IWGRP | S_IWOTH;
+    struct stat st {};
+    if (lstat(name, &st) != 0) {
+        {
+            wxLogNull quiet;  // an existing "data" folder is no error
+            wxFileName::Mkdir(baseFolder + "/data", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+        }
+        if (mkdir(name, 0755) != 0 || lstat(name, &st) != 0)
+            return false;
+    }
+    if (!S_ISDIR(st.st_mode))
+        return false;
+    if ((st.st_mode & OPEN_TO_OTHERS) != 0) {
+        if (st.st_uid != geteuid() || chmod(name, st.st_mode & 07777 & ~OPEN_TO_OTHERS) != 0)
+            return false;
+    }
+    return true;
 }
 
 void DeleteTempPDFs(const wxString& baseFolder)

@@ -18,5 +18,12 @@ wxString TempPDFPath(const wxString& baseFolder, int i);
 void DeleteTempPDFs(const wxString& baseFolder);
 
 // The first of the twenty print files under the base folder that does not
-// exist or may be written (by its mode bits); "" when none.
+// exist or is a regular file that may be written (by its mode bits); "" when
+// none. A name taken by a link or anything but a regular file is passed over,
+// so no print file is ever written through a link.
 wxString FreeTempPDFPath(const wxString& baseFolder);
+
+// Makes the temporary folder, writable by its owner only, or checks the one
+// there: a folder that others may write is made private when it is ours. False
+// when the folder is missing afterwards, is a link, or stays open to others.
+bool PrepareTempPDFFolder(const wxString& baseFolder);

@@ -2,7 +2,6 @@
 
 #include <wx/msgdlg.h>
 
-#include "io/file_names.h"
 #include "io/number_text.h"
 #include "io/temp_pdfs.h"
 #include "ui/message_box.h"
@@ -10,7 +9,12 @@
 
 wxString ChoosePrintFile(const wxString& baseFolder, const wxString& caption)
 {
-    EnsureFolder(baseFolder + TEMP_PDF_FOLDER);
+    if (!PrepareTempPDFFolder(baseFolder)) {
+        ShowMessageBox("Print previews cannot be written to " + baseFolder + TEMP_PDF_FOLDER +
+                           "\nThe folder must be a folder of its own that only its owner may write.",
+                       caption, wxOK | wxICON_EXCLAMATION);
+        return wxString();
+    }
     const wxString path = FreeTempPDFPath(baseFolder);
     if (path.empty())
         ShowMessageBox(IntText(TEMP_PDF_COUNT) +

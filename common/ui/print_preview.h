@@ -5,9 +5,10 @@
 
 #include <wx/string.h>
 
-// Creates the temporary folder when needed and takes the first of "temp0.pdf"
-// to "temp19.pdf" that does not exist or may be written. When all twenty are
-// in use, says so in a box and gives "".
+// Creates the temporary folder when needed (writable by its owner only) and
+// takes the first of "temp0.pdf" to "temp19.pdf" that does not exist or may be
+// written. When all twenty are in use, or the folder is a link or stays open
+// to others, says so in a box and gives "".
 wxString ChoosePrintFile(const wxString& baseFolder, const wxString& caption);
 
 // Opens a written print file in the system's PDF viewer. A system without a

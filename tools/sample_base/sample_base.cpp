@@ -54,18 +54,19 @@ enum WeaponSABit : unsigned {
 };
 constexpr int WEAPON_SA_SLOTS = 6;
 
+// Name, the qualifier printed in parentheses after it, the rule text, print flag.
 std::vector<WeaponSAFileRecord> SampleWeaponSAs()
 {
     return {
-        {"Arcing Fire", "May fire at targets out of sight when a friendly unit can see them.", "AF", 1},
-        {"Burst Radius", "Every unit within 2\" of the target is attacked as well.", "BR", 1},
-        {"Penetrator", "The target's armour value counts one lower against this weapon.", "PN", 1},
-        {"Sustained Fire", "May fire twice when the firer did not move this turn.", "SF", 1},
-        {"Ignition", "A target hit catches fire and loses one box at the end of the turn.", "IG", 1},
-        {"Homing", "Ignores the penalty for a moving target.", "HM", 1},
-        {"Limited Magazine", "Mark each shot; the weapon is empty after three.", "LM", 1},
-        {"Sky Tracking", "Attacks against aircraft gain one die.", "ST", 1},
-        {"Close Quarters", "Used in close assault only.", "CQ", 0},
+        {"Arcing Fire", "AF", "May fire at targets out of sight when a friendly unit can see them.", 1},
+        {"Burst Radius", "BR", "Every unit within 2\" of the target is attacked as well.", 1},
+        {"Penetrator", "PN", "The target's armour value counts one lower against this weapon.", 1},
+        {"Sustained Fire", "SF", "May fire twice when the firer did not move this turn.", 1},
+        {"Ignition", "IG", "A target hit catches fire and loses one box at the end of the turn.", 1},
+        {"Homing", "HM", "Ignores the penalty for a moving target.", 1},
+        {"Limited Magazine", "LM", "Mark each shot; the weapon is empty after three.", 1},
+        {"Sky Tracking", "ST", "Attacks against aircraft gain one die.", 1},
+        {"Close Quarters", "CQ", "Used in close assault only.", 0},
     };
 }
 
@@ -296,8 +297,10 @@ struct SARow {
     int minSize;
     unsigned kinds;   // K_ bits
     unsigned traits;  // T_ bits
-    const char* code;
-    const char* text;
+    // The description as the force document's reference pages print it:
+    // title (qualifier): rule.
+    const char* qualifier;
+    const char* rule;
 };
 
 // clang-format off
@@ -487,8 +490,8 @@ SAFixture ToSAFixture(const SARow& row)
     sa.extraValue = 0;
     sa.minSize = row.minSize;
     sa.descriptionTitle = sa.name;
-    sa.descriptionText = wxString::FromUTF8(row.text);
-    sa.descriptionCode = wxString::FromUTF8(row.code);
+    sa.descriptionText = wxString::FromUTF8(row.qualifier);
+    sa.descriptionCode = wxString::FromUTF8(row.rule);
 
     sa.onCard = !(row.traits & T_OFF_CARD);
     sa.forAircraft = row.kinds & K_AIR;
@@ -632,8 +635,10 @@ struct SupportRow {
     bool needsFIST;
     bool onePerSquad;
     bool printDescription;
-    const char* code;
-    const char* text;
+    // The description as the force document's reference pages print it:
+    // title (qualifier): rule.
+    const char* qualifier;
+    const char* rule;
 };
 
 // clang-format off
@@ -679,8 +684,8 @@ std::string SupportBytes()
         r.rav = wxString::FromUTF8(row.rav);
         r.tv = row.tv;
         r.descriptionTitle = r.name;
-        r.descriptionText = wxString::FromUTF8(row.text);
-        r.descriptionCode = wxString::FromUTF8(row.code);
+        r.descriptionText = wxString::FromUTF8(row.qualifier);
+        r.descriptionCode = wxString::FromUTF8(row.rule);
         r.flagWord = SupportFlagWord(row.listed, row.needsCombatEngineer, row.needsFIST, row.onePerSquad,
                                      row.printDescription);
         records.push_back(r);
@@ -785,8 +790,10 @@ struct UpgradeRow {
     int neededSA;      // value 17
     unsigned units;    // U_ bits
     unsigned traits;   // UT_ bits
-    const char* code;
-    const char* text;
+    // The description as the force document's reference pages print it:
+    // title (qualifier): rule.
+    const char* qualifier;
+    const char* rule;
 };
 
 // clang-format off
@@ -900,8 +907,8 @@ UpgradeFixture ToUpgradeFixture(const UpgradeRow& row)
     u.value16 = row.costWeapon;
     u.value17 = row.neededSA;
     u.descriptionTitle = u.name;
-    u.descriptionText = wxString::FromUTF8(row.text);
-    u.descriptionCode = wxString::FromUTF8(row.code);
+    u.descriptionText = wxString::FromUTF8(row.qualifier);
+    u.descriptionCode = wxString::FromUTF8(row.rule);
 
     u.flag0 = row.traits & UT_CARD;
     u.forAircraft = row.units & U_AIR;
