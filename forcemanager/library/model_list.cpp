@@ -11,8 +11,6 @@
 namespace {
 
 constexpr int TASK_ATTACK = 1;
-constexpr int TASK_FIRE_SUPPORT = 2;
-constexpr int TASK_RECON = 3;
 constexpr int TASK_TRANSPORT = 4;
 
 // Transport capacity is the number of these entries.
