@@ -164,7 +164,7 @@ void DRAMIKFrame::FinishGrids()
     };
     for (const GridWidths& entry : grids) {
         // The last pages' grids are found by identifier: their members are declared with those pages.
-        auto* grid = wxDynamicCast(FindWindow(entry.id), wxGrid);
+        auto* grid = dynamic_cast<wxGrid*>(FindWindow(entry.id));
         if (!grid)
             continue;
         int column = 0;

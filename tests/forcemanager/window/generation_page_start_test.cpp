@@ -201,7 +201,7 @@ TEST_F(GenerationPageStart, ControlsAreConnectedOnceEachInKeyboardOrder)
     ASSERT_NE(page, nullptr);
     std::vector<int> keyboardOrder;
     for (wxWindow* child : page->GetChildren()) {
-        if (wxDynamicCast(child, wxSlider) || wxDynamicCast(child, wxCheckBox) || wxDynamicCast(child, wxButton))
+        if (dynamic_cast<wxSlider*>(child) || dynamic_cast<wxCheckBox*>(child) || dynamic_cast<wxButton*>(child))
             keyboardOrder.push_back(child->GetId());
     }
     EXPECT_EQ(keyboardOrder.size(), 89u);
@@ -213,9 +213,9 @@ TEST_F(GenerationPageStart, ControlsAreConnectedOnceEachInKeyboardOrder)
             continue;
         connected.push_back(connection.id);
         SCOPED_TRACE(control->GetName().ToStdString());
-        if (wxDynamicCast(control, wxSlider))
+        if (dynamic_cast<wxSlider*>(control))
             EXPECT_EQ(connection.type, wxEVT_SLIDER);
-        else if (wxDynamicCast(control, wxCheckBox))
+        else if (dynamic_cast<wxCheckBox*>(control))
             EXPECT_EQ(connection.type, wxEVT_CHECKBOX);
         else
             EXPECT_EQ(connection.type, wxEVT_BUTTON);

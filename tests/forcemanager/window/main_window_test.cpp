@@ -94,16 +94,16 @@ struct StateRow {
 
 wxString ControlText(wxWindow* window)
 {
-    if (auto* text = wxDynamicCast(window, wxTextCtrl))
+    if (auto* text = dynamic_cast<wxTextCtrl*>(window))
         return text->GetValue();
     return window->GetLabel();
 }
 
 bool IsTicked(wxWindow* window)
 {
-    if (auto* box = wxDynamicCast(window, wxCheckBox))
+    if (auto* box = dynamic_cast<wxCheckBox*>(window))
         return box->GetValue();
-    if (auto* radio = wxDynamicCast(window, wxRadioButton))
+    if (auto* radio = dynamic_cast<wxRadioButton*>(window))
         return radio->GetValue();
     ADD_FAILURE() << "no check box: " << window->GetName();
     return false;
@@ -197,14 +197,14 @@ TEST_F(VoskuMainWindow, StartsWithEveryPageInItsFirstState)
         case Expect::Ticked: EXPECT_TRUE(IsTicked(window)); break;
         case Expect::Clear: EXPECT_FALSE(IsTicked(window)); break;
         case Expect::Value: {
-            auto* slider = wxDynamicCast(window, wxSlider);
+            auto* slider = dynamic_cast<wxSlider*>(window);
             ASSERT_NE(slider, nullptr);
             EXPECT_EQ(slider->GetValue(), row.value);
             break;
         }
         }
     }
-    auto* notebook = wxDynamicCast(Control(frame, "ID_NOTEBOOK1"), wxNotebook);
+    auto* notebook = dynamic_cast<wxNotebook*>(Control(frame, "ID_NOTEBOOK1"));
     ASSERT_NE(notebook, nullptr);
     EXPECT_EQ(notebook->GetSelection(), 0);
     ASSERT_EQ(notebook->GetPageCount(), 6u);
@@ -240,7 +240,7 @@ TEST_F(VoskuMainWindow, EveryGridLeavesRoomForItsScrollBar)
     for (int n = 1; n <= 10; ++n) {
         const wxString name = wxString::Format("ID_GRID%d", n);
         SCOPED_TRACE(name);
-        auto* grid = wxDynamicCast(Control(frame, name.c_str()), wxGrid);
+        auto* grid = dynamic_cast<wxGrid*>(Control(frame, name.c_str()));
         ASSERT_NE(grid, nullptr);
         EXPECT_EQ(grid->GetNumberRows(), 0);
         int widths = grid->GetRowLabelSize();
@@ -253,7 +253,7 @@ TEST_F(VoskuMainWindow, EveryGridLeavesRoomForItsScrollBar)
         EXPECT_FALSE(grid->IsEditable());
         EXPECT_EQ(grid->GetSelectionMode(), wxGrid::wxGridSelectRows);
     }
-    auto* squads = wxDynamicCast(Control(frame, "ID_GRID1"), wxGrid);
+    auto* squads = dynamic_cast<wxGrid*>(Control(frame, "ID_GRID1"));
     ASSERT_NE(squads, nullptr);
     EXPECT_FALSE(squads->IsColShown(0));
     EXPECT_EQ(squads->GetColLabelValue(0), "ID");
