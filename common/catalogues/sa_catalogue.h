@@ -11,6 +11,7 @@
 
 #include <wx/string.h>
 
+#include "catalogues/name_index.h"
 #include "io/data_file.h"
 
 class SARecord {
@@ -240,12 +241,22 @@ private:
     const SARecord* AvailableAt(int i) const;
     // Index into used_ and allowance_ of the named SA, or -1.
     int IdIndexOfName(const wxString& name) const;
+    // The lookups by id and by name, rebuilt whenever the order changes.
+    void RebuildIndexes();
+    void IndexRecord(int position);
 
     std::int32_t count_ = 0;
-    // Both record tables are made at their full size once and never resized;
-    // they live on the heap because the catalogue sits inside window objects.
-    std::vector<SARecord> available_;
+    // The tables are made at their full size once and never resized; they
+    // live on the heap because the catalogue sits inside window objects.
     std::vector<SARecord> catalogue_;
+    // The available list holds ids: records never change once added, so an
+    // id names the same record whatever the catalogue's order, and a filter
+    // copies no record.
+    std::vector<std::int32_t> available_;
+    std::vector<char> availableById_;
+    std::vector<std::int32_t> positionOfId_;
+    NameIndex names_;               // first position of each name
+    bool duplicateNames_ = false;   // some name stands on more than one record
     std::vector<std::int32_t> used_;       // by id
     std::vector<std::int32_t> allowance_;  // by id
     std::int32_t availableCount_ = 0;

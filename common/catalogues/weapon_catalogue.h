@@ -13,6 +13,7 @@
 
 #include <wx/string.h>
 
+#include "catalogues/name_index.h"
 #include "io/data_file.h"
 #include "ui/app_kind.h"
 
@@ -208,12 +209,17 @@ private:
     const WeaponRecord* FindByName(const wxString& name) const;
     int FindLoadout(const wxString& name) const;
     bool Passes(const WeaponRecord& record) const;
+    // The lookups by id and by name, rebuilt whenever the order changes.
+    void RebuildIndexes();
+    void IndexRecord(int position);
 
     int count = 0;
     std::vector<WeaponRecord> available;   // CAPACITY records, sized once
     std::vector<WeaponRecord> catalogue;   // CAPACITY records, sized once
     std::vector<int> used;                 // per weapon id
     std::vector<int> allowance;            // per weapon id
+    std::vector<int> positionOfId;         // per weapon id: where it stands in catalogue
+    NameIndex names;                       // first position of each name
     int loadoutCount = 0;
     std::array<int, LOADOUT_CAPACITY> loadoutAmount{};
     std::array<wxString, LOADOUT_CAPACITY> loadoutName;
