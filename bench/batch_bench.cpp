@@ -8,6 +8,7 @@
 // (what each exported model must cost at least). "ratio" is batch over floor.
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,8 +32,14 @@
 
 namespace {
 
-constexpr int UPDATE_COUNT = 2000;
-constexpr int EXPORT_COUNT = 200;
+// ZEK_BENCH_MODELS=n runs both over n models, for a quick profile.
+int ModelCount(int usual)
+{
+    const char* asked = std::getenv("ZEK_BENCH_MODELS");
+    return asked && std::atoi(asked) > 0 ? std::atoi(asked) : usual;
+}
+const int UPDATE_COUNT = ModelCount(2000);
+const int EXPORT_COUNT = ModelCount(200);
 const char PHRASE[] = "Keep the ledger honest.";
 
 // Answers every question Yes and every other box OK.

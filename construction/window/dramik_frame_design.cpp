@@ -58,33 +58,81 @@ void DRAMIKFrame::RefreshCatalogues()
     FillSAGrid();
 }
 
+void DRAMIKFrame::ShowLater(wxWindow* control, std::function<void()> write)
+{
+    if (quietReplay)
+        pendingDisplay[control] = std::move(write);
+    else
+        write();
+}
+
+void DRAMIKFrame::ShowText(wxTextCtrl* field, const wxString& text)
+{
+    ShowLater(field, [field, text] { field->ChangeValue(text); });
+}
+
+void DRAMIKFrame::BeginQuietReplay()
+{
+    if (quietReplay)
+        return;
+    Freeze();
+    quietReplay = true;
+}
+
+void DRAMIKFrame::EndQuietReplay()
+{
+    if (!quietReplay)
+        return;
+    quietReplay = false;
+    // Each control shows the last value the replay gave it.
+    for (auto& [control, write] : pendingDisplay)
+        write();
+    pendingDisplay.clear();
+    Thaw();
+}
+
 void DRAMIKFrame::FillWeaponGrid()
 {
+    // The rows as the catalogue gives them now.
     const int count = weaponManager.GetAvailableCount();
-    weaponGrid->BeginBatch();
-    SetRowCount(weaponGrid, count);
-    for (int i = 0; i < count; ++i) {
-        weaponGrid->SetCellValue(i, 0, weaponManager.GetAvailableName(i));
-        weaponGrid->SetCellValue(i, 1, weaponManager.GetAvailableRAVText(i));
-        weaponGrid->SetCellValue(i, 2, weaponManager.GetAvailableHardPointsText(i));
-        weaponGrid->SetCellValue(i, 3, weaponManager.GetAvailableTVText(i));
-        weaponGrid->SetCellAlignment(i, 0, wxALIGN_LEFT, wxALIGN_CENTRE);
-    }
-    weaponGrid->EndBatch();
+    std::vector<std::array<wxString, 4>> rows(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i)
+        rows[static_cast<std::size_t>(i)] = {weaponManager.GetAvailableName(i), weaponManager.GetAvailableRAVText(i),
+                                             weaponManager.GetAvailableHardPointsText(i),
+                                             weaponManager.GetAvailableTVText(i)};
+    wxGrid* grid = weaponGrid;
+    ShowLater(grid, [grid, rows = std::move(rows)] {
+        const int n = static_cast<int>(rows.size());
+        grid->BeginBatch();
+        SetRowCount(grid, n);
+        for (int i = 0; i < n; ++i) {
+            for (int column = 0; column < 4; ++column)
+                grid->SetCellValue(i, column, rows[static_cast<std::size_t>(i)][static_cast<std::size_t>(column)]);
+            grid->SetCellAlignment(i, 0, wxALIGN_LEFT, wxALIGN_CENTRE);
+        }
+        grid->EndBatch();
+    });
 }
 
 void DRAMIKFrame::FillSAGrid()
 {
     const int count = saManager.GetAvailableCount();
-    saGrid->BeginBatch();
-    SetRowCount(saGrid, count);
-    for (int i = 0; i < count; ++i) {
-        saGrid->SetCellValue(i, 0, saManager.GetAvailableName(i));
-        saGrid->SetCellValue(i, 1, saManager.GetAvailableHardPointsText(i));
-        saGrid->SetCellValue(i, 2, saManager.GetAvailableTVText(i));
-        saGrid->SetCellAlignment(i, 0, wxALIGN_LEFT, wxALIGN_CENTRE);
-    }
-    saGrid->EndBatch();
+    std::vector<std::array<wxString, 3>> rows(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i)
+        rows[static_cast<std::size_t>(i)] = {saManager.GetAvailableName(i), saManager.GetAvailableHardPointsText(i),
+                                             saManager.GetAvailableTVText(i)};
+    wxGrid* grid = saGrid;
+    ShowLater(grid, [grid, rows = std::move(rows)] {
+        const int n = static_cast<int>(rows.size());
+        grid->BeginBatch();
+        SetRowCount(grid, n);
+        for (int i = 0; i < n; ++i) {
+            for (int column = 0; column < 3; ++column)
+                grid->SetCellValue(i, column, rows[static_cast<std::size_t>(i)][static_cast<std::size_t>(column)]);
+            grid->SetCellAlignment(i, 0, wxALIGN_LEFT, wxALIGN_CENTRE);
+        }
+        grid->EndBatch();
+    });
 }
 
 void DRAMIKFrame::ApplyDamageTrack()
@@ -96,7 +144,7 @@ void DRAMIKFrame::ApplyDamageTrack()
     // The clamped value lies inside the new range.
     damageTrackSlider->SetRange(result.range.minimum, result.range.maximum);
     damageTrackSlider->SetValue(result.damageTrack);
-    chassisField->ChangeValue(result.chassisText);
+    ShowText(chassisField, result.chassisText);
     hardnessChoice->Enable(result.hardnessEnabled);
     hardnessChoice->SetSelection(result.hardnessSelection);
 
@@ -104,19 +152,19 @@ void DRAMIKFrame::ApplyDamageTrack()
     ShowHardPoints();
     UpdateStats();
     RefreshCatalogues();
-    caField->ChangeValue(model.GetCloseAssaultText());
-    tvField->ChangeValue(model.GetValueText());
+    ShowText(caField, model.GetCloseAssaultText());
+    ShowText(tvField, model.GetValueText());
     FillLoadout();
 }
 
 void DRAMIKFrame::UpdateStats()
 {
     const StatTexts texts = ComputeStats(model, weaponManager);
-    mvField->ChangeValue(texts.move);
-    avField->ChangeValue(texts.armor);
-    caField->ChangeValue(texts.closeAssault);
-    tvField->ChangeValue(texts.value);
-    dcField->ChangeValue(texts.damageControl);
+    ShowText(mvField, texts.move);
+    ShowText(avField, texts.armor);
+    ShowText(caField, texts.closeAssault);
+    ShowText(tvField, texts.value);
+    ShowText(dcField, texts.damageControl);
     RefreshAutoSA();
 }
 
@@ -135,7 +183,7 @@ void DRAMIKFrame::RefreshAutoSA()
 
 void DRAMIKFrame::ShowHardPoints()
 {
-    hardPointsField->ChangeValue(GetHardPointsDisplayText(model, ignoreLimitsCheck->IsChecked()));
+    ShowText(hardPointsField, GetHardPointsDisplayText(model, ignoreLimitsCheck->IsChecked()));
 }
 
 void DRAMIKFrame::CollectFittedWeapons()
@@ -150,13 +198,13 @@ void DRAMIKFrame::FillLoadout()
                                              weaponModsSA33, weaponModsSA44, damageTrackSlider->GetValue());
     for (std::size_t k = 0; k < LOADOUT_ROWS; ++k) {
         const LoadoutColumn& column = columns[k];
-        loadoutName[k]->ChangeValue(column.name);
-        loadoutNumber[k]->ChangeValue(column.number);
-        loadoutLocation[k]->ChangeValue(column.location);
-        loadoutRAV[k]->ChangeValue(column.rav);
-        loadoutHP[k]->ChangeValue(column.hp);
-        loadoutTV[k]->ChangeValue(column.tv);
-        loadoutMod[k]->ChangeValue(column.mod);
-        loadoutCardText[k]->ChangeValue(column.cardText);
+        ShowText(loadoutName[k], column.name);
+        ShowText(loadoutNumber[k], column.number);
+        ShowText(loadoutLocation[k], column.location);
+        ShowText(loadoutRAV[k], column.rav);
+        ShowText(loadoutHP[k], column.hp);
+        ShowText(loadoutTV[k], column.tv);
+        ShowText(loadoutMod[k], column.mod);
+        ShowText(loadoutCardText[k], column.cardText);
     }
 }
