@@ -184,6 +184,8 @@ public:
 
     std::int32_t GetCount() const { return count_; }
     std::int32_t GetAvailableCount() const { return availableCount_; }
+    // The id of available record i; -1 outside the list.
+    std::int32_t GetAvailableID(int i) const { return i >= 0 && i < availableCount_ ? available_[i] : -1; }
     // Available record i; an index outside the list gives an empty text.
     wxString GetAvailableName(int i) const;
     wxString GetAvailableHardPointsText(int i) const;

@@ -310,6 +310,11 @@ const WeaponRecord& WeaponManager::GetRecord(int position) const
     return catalogue[static_cast<std::size_t>(position)];
 }
 
+int WeaponManager::GetAvailableID(int i) const
+{
+    return i >= 0 && i < availableCount ? available[static_cast<std::size_t>(i)].GetID() : -1;
+}
+
 wxString WeaponManager::GetAvailableName(int i) const
 {
     return i >= 0 && i < availableCount ? available[static_cast<std::size_t>(i)].GetName() : wxString();

@@ -154,6 +154,10 @@ public:
     // outside 0 .. count-1).
     const WeaponRecord& GetRecord(int position) const;
 
+    // The id of available weapon i; -1 outside 0 .. availableCount-1.
+    int GetAvailableID(int i) const;
+    // The record of a weapon id, or null.
+    const WeaponRecord* GetRecordByID(int id) const { return FindByID(id); }
     // Available weapon i, 0 .. availableCount-1 ("" outside).
     wxString GetAvailableName(int i) const;
     wxString GetAvailableRAVText(int i) const;

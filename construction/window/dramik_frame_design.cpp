@@ -93,21 +93,26 @@ void DRAMIKFrame::EndQuietReplay()
 
 void DRAMIKFrame::FillWeaponGrid()
 {
-    // The rows as the catalogue gives them now.
+    // The available weapons as they are now; records never change once
+    // added, so their ids stand for the rows until the grid is filled.
     const int count = weaponManager.GetAvailableCount();
-    std::vector<std::array<wxString, 4>> rows(static_cast<std::size_t>(count));
+    std::vector<int> ids(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i)
-        rows[static_cast<std::size_t>(i)] = {weaponManager.GetAvailableName(i), weaponManager.GetAvailableRAVText(i),
-                                             weaponManager.GetAvailableHardPointsText(i),
-                                             weaponManager.GetAvailableTVText(i)};
+        ids[static_cast<std::size_t>(i)] = weaponManager.GetAvailableID(i);
     wxGrid* grid = weaponGrid;
-    ShowLater(grid, [grid, rows = std::move(rows)] {
-        const int n = static_cast<int>(rows.size());
+    const WeaponManager* weapons = &weaponManager;
+    ShowLater(grid, [grid, weapons, ids = std::move(ids)] {
+        const int n = static_cast<int>(ids.size());
         grid->BeginBatch();
         SetRowCount(grid, n);
         for (int i = 0; i < n; ++i) {
-            for (int column = 0; column < 4; ++column)
-                grid->SetCellValue(i, column, rows[static_cast<std::size_t>(i)][static_cast<std::size_t>(column)]);
+            const WeaponRecord* record = weapons->GetRecordByID(ids[static_cast<std::size_t>(i)]);
+            if (!record)
+                continue;
+            grid->SetCellValue(i, 0, record->GetName());
+            grid->SetCellValue(i, 1, record->GetRAVText());
+            grid->SetCellValue(i, 2, record->GetHardPointsText());
+            grid->SetCellValue(i, 3, record->GetTVText());
             grid->SetCellAlignment(i, 0, wxALIGN_LEFT, wxALIGN_CENTRE);
         }
         grid->EndBatch();
@@ -117,18 +122,22 @@ void DRAMIKFrame::FillWeaponGrid()
 void DRAMIKFrame::FillSAGrid()
 {
     const int count = saManager.GetAvailableCount();
-    std::vector<std::array<wxString, 3>> rows(static_cast<std::size_t>(count));
+    std::vector<std::int32_t> ids(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i)
-        rows[static_cast<std::size_t>(i)] = {saManager.GetAvailableName(i), saManager.GetAvailableHardPointsText(i),
-                                             saManager.GetAvailableTVText(i)};
+        ids[static_cast<std::size_t>(i)] = saManager.GetAvailableID(i);
     wxGrid* grid = saGrid;
-    ShowLater(grid, [grid, rows = std::move(rows)] {
-        const int n = static_cast<int>(rows.size());
+    const SAManager* sas = &saManager;
+    ShowLater(grid, [grid, sas, ids = std::move(ids)] {
+        const int n = static_cast<int>(ids.size());
         grid->BeginBatch();
         SetRowCount(grid, n);
         for (int i = 0; i < n; ++i) {
-            for (int column = 0; column < 3; ++column)
-                grid->SetCellValue(i, column, rows[static_cast<std::size_t>(i)][static_cast<std::size_t>(column)]);
+            const SARecord* record = sas->FindByID(ids[static_cast<std::size_t>(i)]);
+            if (!record)
+                continue;
+            grid->SetCellValue(i, 0, record->GetName());
+            grid->SetCellValue(i, 1, record->GetHardPointsText());
+            grid->SetCellValue(i, 2, record->GetTVText());
             grid->SetCellAlignment(i, 0, wxALIGN_LEFT, wxALIGN_CENTRE);
         }
         grid->EndBatch();
