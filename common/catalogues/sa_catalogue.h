@@ -237,9 +237,11 @@ public:
     wxString GetDescriptionCodeByID(std::int32_t id) const;
     // The record of that id, or null.
     const SARecord* FindByID(std::int32_t id) const;
+    // The first record of exactly that name in catalogue order, or null: the
+    // record every by-name lookup answers from.
+    const SARecord* FindByName(const wxString& name) const;
 
 private:
-    const SARecord* FindByName(const wxString& name) const;
     const SARecord* AvailableAt(int i) const;
     // Index into used_ and allowance_ of the named SA, or -1.
     int IdIndexOfName(const wxString& name) const;

@@ -158,6 +158,9 @@ public:
     int GetAvailableID(int i) const;
     // The record of a weapon id, or null.
     const WeaponRecord* GetRecordByID(int id) const { return FindByID(id); }
+    // The record the by-name lookups answer from (the first of that exact
+    // name), or null.
+    const WeaponRecord* GetRecordByName(const wxString& name) const { return FindByName(name); }
     // Available weapon i, 0 .. availableCount-1 ("" outside).
     wxString GetAvailableName(int i) const;
     wxString GetAvailableRAVText(int i) const;
