@@ -1,11 +1,16 @@
 // How long the force manager takes to read its model library at start: a
-// sample base folder with 2,000 generated model files (half official, half
-// user), read with the sample catalogues. Reports the time per file, both for
-// the whole start-up load (listing, reading, checks, load log) and for the
-// checks alone on bytes already in memory. The files stay in the page cache
-// after the first pass, so the figures leave out cold disk reads.
+// sample base folder with 2,000 or 20,000 generated model files (half
+// official, half user), read with the sample catalogues. Reports the time per
+// file, both for the whole start-up load (listing, reading, checks, load log)
+// and for the checks alone on bytes already in memory. The whole load is
+// measured against its floor in the same run: listing the two folders and
+// reading every file's bytes with plain system calls, timed in turn with each
+// load; "ratio" is the median load over the median floor. The files stay in
+// the page cache after the first pass, so the figures leave out cold disk
+// reads.
 
 #include <algorithm>
+#include <map>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -16,8 +21,9 @@
 
 #include "catalogues/faction_table.h"
 #include "catalogues/sa_catalogue.h"
-#include "catalogues/vocabulary.h"
 #include "catalogues/weapon_catalogue.h"
+#include "bench_floor.h"
+#include "fixtures/generated_models.h"
 #include "fixtures/model_file_fixture.h"
 #include "io/data_file.h"
 #include "library/model_file_reader.h"
@@ -28,7 +34,6 @@
 
 namespace {
 
-constexpr int FILE_COUNT = 2000;
 
 // The generated base folder and the catalogues read from it.
 struct Library {
@@ -37,61 +42,16 @@ struct Library {
     std::unique_ptr<SAManager> sas = std::make_unique<SAManager>();
     std::unique_ptr<FactionTable> factions = std::make_unique<FactionTable>();
     std::vector<std::string> files;  // the bytes of every model file
+    int count = 0;
     bool ok = false;
 };
 
-Library* library = nullptr;
+// One generated library per size, made when a benchmark first asks for it.
+std::map<int, std::unique_ptr<Library>> libraries;
 
-// Three kinds of model that the sample catalogues accept, with weapons in
-// several blocks, pairs, a modification and bought SAs.
-ModelFileFixture MakeModel(const Library& lib, int i)
+bool Prepare(Library& lib, int count)
 {
-    const auto weapon = [&lib](const char* name) { return lib.weapons->GetIDByName(name); };
-    const auto sa = [&lib](const char* name) { return lib.sas->GetIDByName(name); };
-    const int autogun = weapon("Light Autogun");
-    const int heavierAutogun = weapon("Medium Autogun");
-    const int beam = weapon("Light Beam Projector");
-    const int carbine = weapon("Beam Carbine");
-
-    ModelFileFixture m;
-    m.storedName = "generated";
-    m.affiliationId = 1 + i % std::max(1, lib.factions->GetFactionCount() - 1);
-    m.manufacturerId = 1;
-    m.task = 1 + i % 3;
-    m.sku = "SKU-0000";
-    m.url = "https://example.invalid/mini";
-    switch (i % 3) {
-    case 0:  // walker
-        m.type = MT_ZEK;
-        m.movementClass = 1;
-        m.damageTrack = 8;
-        m.mods = {{{autogun, {}}, 33}};
-        m.Block(ModelFileBlock::Front) = {{autogun, {}}, {autogun, {}}};
-        m.Block(ModelFileBlock::Left) = {{MakeWeaponCode(heavierAutogun, PairMark::Matched), {}}};
-        m.Block(ModelFileBlock::Back) = {{beam, {}}};
-        m.saIds = {sa("Veteran Crew"), sa("Night Optics")};
-        break;
-    case 1:  // tracked vehicle with a turret pair
-        m.type = MT_VEHICLE;
-        m.movementClass = 3;
-        m.damageTrack = 6;
-        m.Block(ModelFileBlock::Front) = {{autogun, {}}};
-        m.Block(ModelFileBlock::Turret) = {{MakeWeaponCode(heavierAutogun, PairMark::SameLocation), {}}};
-        m.saIds = {sa("Veteran Crew")};
-        break;
-    default:  // light infantry
-        m.type = MT_INFANTRY;
-        m.movementClass = 1;
-        m.damageTrack = 4;
-        m.Block(ModelFileBlock::Unassigned) = {{carbine, {}}, {carbine, {}}};
-        m.saIds = {sa("Night Optics")};
-        break;
-    }
-    return m;
-}
-
-bool Prepare(Library& lib)
-{
+    lib.count = count;
     const wxString path = lib.base.Path();
     if (!WriteSampleBaseFolder(path))
         return false;
@@ -101,40 +61,81 @@ bool Prepare(Library& lib)
         LoadFactionsFile(DataFilePath(path, DataFile::Factions), *lib.factions, AppKind::ForceManager) !=
             DataFileStatus::Ok)
         return false;
-    for (int i = 0; i < FILE_COUNT; ++i) {
-        lib.files.push_back(ModelFileBytes(MakeModel(lib, i)));
+    for (int i = 0; i < count; ++i) {
+        lib.files.push_back(ModelFileBytes(GeneratedModel(*lib.weapons, *lib.sas, lib.factions->GetFactionCount(), i),
+                                           GeneratedModelVersion(i)));
         const wxString folder = i % 2 == 0 ? "models/official/" : "models/user/";
-        lib.base.Write(folder + wxString::Format("generated model %04d.zmd", i), lib.files.back());
+        lib.base.Write(folder + wxString::Format("generated model %05d.zmd", i), lib.files.back());
     }
     return true;
 }
 
+Library* LibraryOf(int count)
+{
+    std::unique_ptr<Library>& lib = libraries[count];
+    if (!lib) {
+        lib = std::make_unique<Library>();
+        lib->ok = Prepare(*lib, count);
+        if (!lib->ok)
+            std::fprintf(stderr, "cannot write the generated model library\n");
+    }
+    return lib.get();
+}
+
+// The floor: both model folders listed and every file read, nothing checked.
+std::size_t ReadLibraryBytes(const Library& lib)
+{
+    std::vector<std::string> names;
+    const std::string base(lib.base.Path().fn_str());
+    return bench::ListAndReadFolder(base + "/models/official", names) +
+           bench::ListAndReadFolder(base + "/models/user", names);
+}
+
 void BM_LoadModelLibrary(benchmark::State& state)
 {
+    const int count = static_cast<int>(state.range(0));
+    Library* library = LibraryOf(count);
     if (!library || !library->ok) {
         state.SkipWithError("the generated library could not be written");
         return;
     }
     int loaded = 0;
     bool failed = false;
+    std::vector<double> loads;
+    std::vector<double> floors;
     for (auto _ : state) {
+        // The floor runs untimed beside every load, so that both see the
+        // machine in the same state.
+        state.PauseTiming();
+        auto start = bench::Clock::now();
+        benchmark::DoNotOptimize(ReadLibraryBytes(*library));
+        floors.push_back(bench::SecondsSince(start));
+        state.ResumeTiming();
+
+        start = bench::Clock::now();
         ModelList models;
         ModelFileReader reader(*library->weapons, *library->sas, library->factions->GetFactionCount());
         failed = false;
         LoadModelLibrary(library->base.Path(), reader, models, failed);
         loaded = models.GetLibraryCount();
         benchmark::DoNotOptimize(loaded);
+        loads.push_back(bench::SecondsSince(start));
     }
     // The sample base folder's own official models load beside the generated ones.
-    if (failed || loaded != FILE_COUNT + static_cast<int>(SampleOfficialModelFiles().size()))
+    if (failed || loaded != count + static_cast<int>(SampleOfficialModelFiles().size()))
         state.SkipWithError("some generated model files were refused");
-    state.SetItemsProcessed(state.iterations() * FILE_COUNT);
+    state.SetItemsProcessed(state.iterations() * count);
     state.counters["per_file"] = benchmark::Counter(
-        FILE_COUNT, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+        count, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    const double floor = bench::Median(floors);
+    state.counters["floor_per_file_us"] = floor / count * 1e6;
+    state.counters["ratio"] = floor > 0 ? bench::Median(loads) / floor : 0.0;
 }
 
 void BM_CheckModelBytes(benchmark::State& state)
 {
+    const int count = static_cast<int>(state.range(0));
+    Library* library = LibraryOf(count);
     if (!library || !library->ok) {
         state.SkipWithError("the generated library could not be written");
         return;
@@ -147,15 +148,15 @@ void BM_CheckModelBytes(benchmark::State& state)
             loaded += reader.ReadModel("Generated", bytes).result == ModelFileResult::Loaded ? 1 : 0;
         benchmark::DoNotOptimize(loaded);
     }
-    if (loaded != FILE_COUNT)
+    if (loaded != count)
         state.SkipWithError("some generated model files were refused");
-    state.SetItemsProcessed(state.iterations() * FILE_COUNT);
+    state.SetItemsProcessed(state.iterations() * count);
     state.counters["per_file"] = benchmark::Counter(
-        FILE_COUNT, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+        count, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-BENCHMARK(BM_LoadModelLibrary)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CheckModelBytes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadModelLibrary)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CheckModelBytes)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -167,15 +168,8 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    {
-        Library lib;
-        lib.ok = Prepare(lib);
-        if (!lib.ok)
-            std::fprintf(stderr, "cannot write the generated model library\n");
-        library = &lib;
-        benchmark::RunSpecifiedBenchmarks();
-        library = nullptr;
-    }
+    benchmark::RunSpecifiedBenchmarks();
+    libraries.clear();
     benchmark::Shutdown();
     return 0;
 }

@@ -98,7 +98,8 @@ wxString SARecord::GetTVText() const
 }
 
 SAManager::SAManager()
-    : available_(CAPACITY), catalogue_(CAPACITY), used_(CAPACITY, 0), allowance_(CAPACITY, 0)
+    : catalogue_(CAPACITY), available_(CAPACITY, 0), availableById_(CAPACITY, 0), positionOfId_(CAPACITY, -1),
+      used_(CAPACITY, 0), allowance_(CAPACITY, 0)
 {
     ResetUsage();
     SortByName();
@@ -128,14 +129,32 @@ bool SAManager::Add(const wxString& name, float hardPoints, bool onCard, std::in
                            printDescription, descriptionTitle, descriptionText, descriptionCode);
     allowance_[count_] = maxCount;
     used_[count_] = 0;
+    IndexRecord(count_);
     ++count_;
     return true;
+}
+
+void SAManager::IndexRecord(int position)
+{
+    const SARecord& record = catalogue_[position];
+    positionOfId_[record.GetID()] = position;
+    if (!names_.Add(record.GetName(), position))
+        duplicateNames_ = true;
+}
+
+void SAManager::RebuildIndexes()
+{
+    names_.Clear();
+    duplicateNames_ = false;
+    for (int i = 0; i < count_; ++i)
+        IndexRecord(i);
 }
 
 void SAManager::SortByName()
 {
     std::stable_sort(catalogue_.begin(), catalogue_.begin() + count_,
                      [](const SARecord& a, const SARecord& b) { return Utf16Less(a.GetName(), b.GetName()); });
+    RebuildIndexes();
 }
 
 void SAManager::SetFilter(bool forAircraft, bool forFixedWing, bool forZEK, bool forQuadZEK, bool forVehicle,
@@ -159,6 +178,8 @@ void SAManager::SetFilter(std::int32_t affiliation, bool forAircraft, bool forFi
 
 void SAManager::ApplyFilter()
 {
+    for (int i = 0; i < availableCount_; ++i)
+        availableById_[available_[i]] = 0;
     availableCount_ = 0;
     const bool anyKind = std::any_of(std::begin(filterKinds_), std::end(filterKinds_), [](bool b) { return b; });
     if (!anyKind)
@@ -170,8 +191,10 @@ void SAManager::ApplyFilter()
         bool fits = true;
         for (int k = 0; k < SARecord::KIND_COUNT && fits; ++k)
             fits = !filterKinds_[k] || record.IsForKind(k);
-        if (fits)
-            available_[availableCount_++] = record;
+        if (fits) {
+            available_[availableCount_++] = record.GetID();
+            availableById_[record.GetID()] = 1;
+        }
     }
 }
 
@@ -207,7 +230,7 @@ void SAManager::AddUsageByName(const wxString& name, std::int32_t delta)
 
 const SARecord* SAManager::AvailableAt(int i) const
 {
-    return i >= 0 && i < availableCount_ ? &available_[i] : nullptr;
+    return i >= 0 && i < availableCount_ ? &catalogue_[positionOfId_[available_[i]]] : nullptr;
 }
 
 wxString SAManager::GetAvailableName(int i) const
@@ -230,26 +253,32 @@ wxString SAManager::GetAvailableTVText(int i) const
 
 bool SAManager::IsAvailableByName(const wxString& name) const
 {
+    const SARecord* first = FindByName(name);
+    if (!first)
+        return false;
+    if (availableById_[first->GetID()])
+        return true;
+    if (!duplicateNames_)
+        return false;
+    // Another record of the same name may be the available one.
     for (int i = 0; i < availableCount_; ++i)
-        if (available_[i].GetName() == name)
+        if (AvailableAt(i)->GetName() == name)
             return true;
     return false;
 }
 
 const SARecord* SAManager::FindByName(const wxString& name) const
 {
-    for (int i = 0; i < count_; ++i)
-        if (catalogue_[i].GetName() == name)
-            return &catalogue_[i];
-    return nullptr;
+    const int position = names_.Find(name);
+    return position < 0 ? nullptr : &catalogue_[position];
 }
 
 const SARecord* SAManager::FindByID(std::int32_t id) const
 {
-    for (int i = 0; i < count_; ++i)
-        if (catalogue_[i].GetID() == id)
-            return &catalogue_[i];
-    return nullptr;
+    // Ids are the positions of the file, 0 to count - 1.
+    if (id < 0 || id >= count_)
+        return nullptr;
+    return &catalogue_[positionOfId_[id]];
 }
 
 // Each lookup answers one field of the record found, or its own fall-back.

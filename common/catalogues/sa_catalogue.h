@@ -11,6 +11,7 @@
 
 #include <wx/string.h>
 
+#include "catalogues/name_index.h"
 #include "io/data_file.h"
 
 class SARecord {
@@ -183,6 +184,8 @@ public:
 
     std::int32_t GetCount() const { return count_; }
     std::int32_t GetAvailableCount() const { return availableCount_; }
+    // The id of available record i; -1 outside the list.
+    std::int32_t GetAvailableID(int i) const { return i >= 0 && i < availableCount_ ? available_[i] : -1; }
     // Available record i; an index outside the list gives an empty text.
     wxString GetAvailableName(int i) const;
     wxString GetAvailableHardPointsText(int i) const;
@@ -234,18 +237,30 @@ public:
     wxString GetDescriptionCodeByID(std::int32_t id) const;
     // The record of that id, or null.
     const SARecord* FindByID(std::int32_t id) const;
+    // The first record of exactly that name in catalogue order, or null: the
+    // record every by-name lookup answers from.
+    const SARecord* FindByName(const wxString& name) const;
 
 private:
-    const SARecord* FindByName(const wxString& name) const;
     const SARecord* AvailableAt(int i) const;
     // Index into used_ and allowance_ of the named SA, or -1.
     int IdIndexOfName(const wxString& name) const;
+    // The lookups by id and by name, rebuilt whenever the order changes.
+    void RebuildIndexes();
+    void IndexRecord(int position);
 
     std::int32_t count_ = 0;
-    // Both record tables are made at their full size once and never resized;
-    // they live on the heap because the catalogue sits inside window objects.
-    std::vector<SARecord> available_;
+    // The tables are made at their full size once and never resized; they
+    // live on the heap because the catalogue sits inside window objects.
     std::vector<SARecord> catalogue_;
+    // The available list holds ids: records never change once added, so an
+    // id names the same record whatever the catalogue's order, and a filter
+    // copies no record.
+    std::vector<std::int32_t> available_;
+    std::vector<char> availableById_;
+    std::vector<std::int32_t> positionOfId_;
+    NameIndex names_;               // first position of each name
+    bool duplicateNames_ = false;   // some name stands on more than one record
     std::vector<std::int32_t> used_;       // by id
     std::vector<std::int32_t> allowance_;  // by id
     std::int32_t availableCount_ = 0;

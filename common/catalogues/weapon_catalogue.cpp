@@ -132,7 +132,7 @@ wxString WeaponRecord::GetRAVText() const
 // ---------------------------------------------------------------- WeaponManager
 
 WeaponManager::WeaponManager()
-    : available(CAPACITY), catalogue(CAPACITY), used(CAPACITY, 0), allowance(CAPACITY, 0)
+    : available(CAPACITY), catalogue(CAPACITY), used(CAPACITY, 0), allowance(CAPACITY, 0), positionOfId(CAPACITY, -1)
 {
     Reset();
 }
@@ -146,8 +146,23 @@ bool WeaponManager::Add(const WeaponRecord& record)
     catalogue[at] = record;
     catalogue[at].SetID(count);
     allowance[at] = record.GetMaxCount();
+    IndexRecord(count);
     ++count;
     return true;
+}
+
+void WeaponManager::IndexRecord(int position)
+{
+    const WeaponRecord& record = catalogue[static_cast<std::size_t>(position)];
+    positionOfId[static_cast<std::size_t>(record.GetID())] = position;
+    names.Add(record.GetName(), position);
+}
+
+void WeaponManager::RebuildIndexes()
+{
+    names.Clear();
+    for (int i = 0; i < count; ++i)
+        IndexRecord(i);
 }
 
 bool WeaponManager::Add(const wxString& name, float ravFloor, int range, bool hasRAV, int rav1, int rav2,
@@ -277,12 +292,14 @@ void WeaponManager::Sort(int column)
     default:
         break;
     }
+    RebuildIndexes();
 }
 
 void WeaponManager::Sort()
 {
     std::stable_sort(catalogue.begin(), catalogue.begin() + count,
                      [](const WeaponRecord& a, const WeaponRecord& b) { return a.GetListOrder() < b.GetListOrder(); });
+    RebuildIndexes();
 }
 
 const WeaponRecord& WeaponManager::GetRecord(int position) const
@@ -291,6 +308,11 @@ const WeaponRecord& WeaponManager::GetRecord(int position) const
     if (position < 0 || position >= count)
         return none;
     return catalogue[static_cast<std::size_t>(position)];
+}
+
+int WeaponManager::GetAvailableID(int i) const
+{
+    return i >= 0 && i < availableCount ? available[static_cast<std::size_t>(i)].GetID() : -1;
 }
 
 wxString WeaponManager::GetAvailableName(int i) const
@@ -316,20 +338,16 @@ wxString WeaponManager::GetAvailableTVText(int i) const
 
 const WeaponRecord* WeaponManager::FindByID(int id) const
 {
-    for (int i = 0; i < count; ++i)
-        if (catalogue[static_cast<std::size_t>(i)].GetID() == id)
-            return &catalogue[static_cast<std::size_t>(i)];
-    return nullptr;
+    // Ids are the positions of the file, 0 to count - 1.
+    if (id < 0 || id >= count)
+        return nullptr;
+    return &catalogue[static_cast<std::size_t>(positionOfId[static_cast<std::size_t>(id)])];
 }
 
 const WeaponRecord* WeaponManager::FindByName(const wxString& name) const
 {
-    for (int i = 0; i < count; ++i) {
-        const WeaponRecord& record = catalogue[static_cast<std::size_t>(i)];
-        if (record.GetName().length() == name.length() && record.GetName() == name)
-            return &record;
-    }
-    return nullptr;
+    const int position = names.Find(name);
+    return position < 0 ? nullptr : &catalogue[static_cast<std::size_t>(position)];
 }
 
 wxString WeaponManager::GetNameByID(int id) const

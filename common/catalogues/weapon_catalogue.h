@@ -13,6 +13,7 @@
 
 #include <wx/string.h>
 
+#include "catalogues/name_index.h"
 #include "io/data_file.h"
 #include "ui/app_kind.h"
 
@@ -153,6 +154,13 @@ public:
     // outside 0 .. count-1).
     const WeaponRecord& GetRecord(int position) const;
 
+    // The id of available weapon i; -1 outside 0 .. availableCount-1.
+    int GetAvailableID(int i) const;
+    // The record of a weapon id, or null.
+    const WeaponRecord* GetRecordByID(int id) const { return FindByID(id); }
+    // The record the by-name lookups answer from (the first of that exact
+    // name), or null.
+    const WeaponRecord* GetRecordByName(const wxString& name) const { return FindByName(name); }
     // Available weapon i, 0 .. availableCount-1 ("" outside).
     wxString GetAvailableName(int i) const;
     wxString GetAvailableRAVText(int i) const;
@@ -208,12 +216,17 @@ private:
     const WeaponRecord* FindByName(const wxString& name) const;
     int FindLoadout(const wxString& name) const;
     bool Passes(const WeaponRecord& record) const;
+    // The lookups by id and by name, rebuilt whenever the order changes.
+    void RebuildIndexes();
+    void IndexRecord(int position);
 
     int count = 0;
     std::vector<WeaponRecord> available;   // CAPACITY records, sized once
     std::vector<WeaponRecord> catalogue;   // CAPACITY records, sized once
     std::vector<int> used;                 // per weapon id
     std::vector<int> allowance;            // per weapon id
+    std::vector<int> positionOfId;         // per weapon id: where it stands in catalogue
+    NameIndex names;                       // first position of each name
     int loadoutCount = 0;
     std::array<int, LOADOUT_CAPACITY> loadoutAmount{};
     std::array<wxString, LOADOUT_CAPACITY> loadoutName;

@@ -176,14 +176,17 @@ bool IsRegularFile(const wxString& path)
 FileReadStatus ReadRegularFile(const wxString& path, std::string& out, std::uintmax_t maxBytes)
 {
     out.clear();
+    const wxCharBuffer name = path.fn_str();
+    if (!name.data() || name.data()[0] == '\0')
+        return FileReadStatus::NotFound;
     // The kind of file is decided before it is opened: opening a named pipe
     // for reading waits for a writer, and opening a device may act on it.
-    if (!IsRegularFile(path))
-        return FileReadStatus::NotFound;
-    const wxCharBuffer name = path.fn_str();
     struct stat st {};
+    if (stat(name, &st) != 0 || !S_ISREG(st.st_mode))
+        return FileReadStatus::NotFound;
     // Opened without blocking and checked again, should the name have been
-    // given to something else in between.
+    // given to something else in between. A regular file reads the same
+    // whether or not the descriptor blocks.
     const int fd = ::open(name, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         return FileReadStatus::NotFound;
@@ -194,14 +197,18 @@ FileReadStatus ReadRegularFile(const wxString& path, std::string& out, std::uint
         status = FileReadStatus::TooLarge;
     std::string bytes;
     if (status == FileReadStatus::Ok) {
-        const int flags = fcntl(fd, F_GETFL);
-        if (flags >= 0)
-            fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
-        if (static_cast<std::uintmax_t>(st.st_size) <= (std::uintmax_t(1) << 26))
-            bytes.reserve(static_cast<std::size_t>(st.st_size));
-        char buffer[65536];
+        // Read straight into the string, sized for the whole file and one
+        // byte more, so that a file of the size it had ends in two reads.
+        constexpr std::size_t CHUNK = 65536;
+        const std::size_t expected =
+            static_cast<std::uintmax_t>(st.st_size) <= (std::uintmax_t(1) << 26) ? static_cast<std::size_t>(st.st_size)
+                                                                               : 0;
+        std::size_t filled = 0;
+        bytes.resize(expected + 1);
         for (;;) {
-            const ssize_t n = ::read(fd, buffer, sizeof buffer);
+            if (filled == bytes.size())
+                bytes.resize(bytes.size() + CHUNK);
+            const ssize_t n = ::read(fd, &bytes[filled], bytes.size() - filled);
             if (n < 0 && errno == EINTR)
                 continue;
             if (n < 0) {
@@ -211,12 +218,13 @@ FileReadStatus ReadRegularFile(const wxString& path, std::string& out, std::uint
             if (n == 0)
                 break;
             // A file that grows while it is read is held to the same limit.
-            if (static_cast<std::uintmax_t>(n) > maxBytes - bytes.size()) {
+            if (static_cast<std::uintmax_t>(n) > maxBytes - filled) {
                 status = FileReadStatus::TooLarge;
                 break;
             }
-            bytes.append(buffer, static_cast<std::size_t>(n));
+            filled += static_cast<std::size_t>(n);
         }
+        bytes.resize(filled);
     }
     ::close(fd);
     if (status == FileReadStatus::Ok)

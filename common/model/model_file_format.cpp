@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <iterator>
 
-#include <wx/dir.h>
-#include <wx/filename.h>
-#include <wx/log.h>
+#include <string>
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <wx/strconv.h>
 
 #include "catalogues/vocabulary.h"
 #include "io/data_stream.h"
@@ -20,19 +23,36 @@ bool IsModelFileName(const wxString& fileName)
 
 std::optional<std::vector<wxString>> ReadModelFolder(const wxString& folder)
 {
-    wxLogNull quiet;  // a folder the toolkit cannot open is no error worth its box
-    if (!wxDirExists(folder))
+    // One pass over the folder: the entry's own type tells a regular file
+    // from a folder, device or pipe, which would block or act when read. Only
+    // a link, or a file system that does not say, costs a look at the file.
+    const wxCharBuffer folderName = folder.fn_str();
+    if (!folderName.data() || folderName.data()[0] == '\0')
         return std::nullopt;
-    wxDir dir(folder);
-    if (!dir.IsOpened())
+    DIR* dir = ::opendir(folderName.data());
+    if (!dir)
         return std::nullopt;
+    const std::string prefix = std::string(folderName.data()) + "/";
     std::vector<wxString> names;
-    wxString name;
-    for (bool more = dir.GetFirst(&name, wxEmptyString, wxDIR_FILES); more; more = dir.GetNext(&name)) {
-        // Only regular files: a device or pipe of that name would block the read.
-        if (IsModelFileName(name) && wxFileName::FileExists(folder + "/" + name))
+    while (const dirent* entry = ::readdir(dir)) {
+        // Hidden files (and "." and "..") are not listed.
+        if (entry->d_name[0] == '.')
+            continue;
+        bool regular = entry->d_type == DT_REG;
+        if (!regular && entry->d_type != DT_LNK && entry->d_type != DT_UNKNOWN)
+            continue;
+        const wxString name(entry->d_name, *wxConvFileName);
+        if (!IsModelFileName(name))
+            continue;
+        if (!regular) {
+            // A link counts as what it points to.
+            struct stat st {};
+            regular = ::stat((prefix + entry->d_name).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+        }
+        if (regular)
             names.push_back(name);
     }
+    ::closedir(dir);
     std::sort(names.begin(), names.end());
     return names;
 }

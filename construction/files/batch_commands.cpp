@@ -67,6 +67,8 @@ BatchSummary RunBatch(BatchCommand command, const wxString& baseFolder, const wx
         summary.logLines.push_back(fileName + " - " + result);
     };
 
+    if (callbacks.beginReplay)
+        callbacks.beginReplay();
     for (const wxString& fileName : *names) {
         if (command == BatchCommand::Update &&
             IsReadOnlyUserModel(baseFolder + modelFolder + fileName, modelFolder, officialMode)) {
@@ -89,6 +91,8 @@ BatchSummary RunBatch(BatchCommand command, const wxString& baseFolder, const wx
             ++summary.failed;
         log(fileName, result);
     }
+    if (callbacks.endReplay)
+        callbacks.endReplay();
 
     EnsureFolder(baseFolder + LOGS_FOLDER);
     const wxString logPath = BatchLogPath(command, baseFolder);

@@ -23,6 +23,10 @@ struct BatchCallbacks {
     std::function<bool()> exportPdf;
     // Empties the editor at the end (New).
     std::function<void()> newModel;
+    // Called before the first model and after the last, before New: the
+    // window may keep its display still in between.
+    std::function<void()> beginReplay;
+    std::function<void()> endReplay;
 };
 
 struct BatchSummary {

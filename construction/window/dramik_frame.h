@@ -18,6 +18,8 @@
 //   dramik_frame_load.cpp       loading a model file by replaying it through the editor
 
 #include <array>
+#include <functional>
+#include <map>
 #include <vector>
 
 #include <wx/frame.h>
@@ -118,6 +120,13 @@ public:
     void BatchExportPDFs();
     // What both batch commands share: the question, the load and New.
     BatchCallbacks MakeBatchCallbacks();
+    // While a batch replays its models the window is frozen and the controls
+    // that only show the model (statistics, Loadout page, catalogue grids,
+    // picture) keep just the last value each was given; ending the replay
+    // shows those values once and thaws the window. The controls the rules
+    // read back are written as always.
+    void BeginQuietReplay();
+    void EndQuietReplay();
 
 private:
     bool Report(DataFile file, DataFileStatus status);
@@ -183,6 +192,10 @@ private:
     void CollectFittedWeapons();
     void FillLoadout();
     // The six location lists, Front to Unassigned, and their item texts.
+    // Writes a control that only shows the model, or during a quiet replay
+    // keeps the write (the last one per control) until the replay ends.
+    void ShowLater(wxWindow* control, std::function<void()> write);
+    void ShowText(wxTextCtrl* field, const wxString& text);
     std::array<wxListCtrl*, LOCATION_COUNT> LocationListControls() const;
     WeaponLocations ReadWeaponLocations() const;
     // Makes the list controls show the item texts of locations.
@@ -290,6 +303,9 @@ private:
     EditorState editorState;
     FactionTable factions;
     bool started = false;
+    // The quiet replay of a batch: its state and the writes it keeps back.
+    bool quietReplay = false;
+    std::map<wxWindow*, std::function<void()>> pendingDisplay;
 
     // Containers.
     wxPanel* rootPanel = nullptr;                 // ID_PANEL1

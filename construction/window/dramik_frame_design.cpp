@@ -58,33 +58,90 @@ void DRAMIKFrame::RefreshCatalogues()
     FillSAGrid();
 }
 
+void DRAMIKFrame::ShowLater(wxWindow* control, std::function<void()> write)
+{
+    if (quietReplay)
+        pendingDisplay[control] = std::move(write);
+    else
+        write();
+}
+
+void DRAMIKFrame::ShowText(wxTextCtrl* field, const wxString& text)
+{
+    ShowLater(field, [field, text] { field->ChangeValue(text); });
+}
+
+void DRAMIKFrame::BeginQuietReplay()
+{
+    if (quietReplay)
+        return;
+    Freeze();
+    quietReplay = true;
+}
+
+void DRAMIKFrame::EndQuietReplay()
+{
+    if (!quietReplay)
+        return;
+    quietReplay = false;
+    // Each control shows the last value the replay gave it.
+    for (auto& [control, write] : pendingDisplay)
+        write();
+    pendingDisplay.clear();
+    Thaw();
+}
+
 void DRAMIKFrame::FillWeaponGrid()
 {
+    // The available weapons as they are now; records never change once
+    // added, so their ids stand for the rows until the grid is filled.
     const int count = weaponManager.GetAvailableCount();
-    weaponGrid->BeginBatch();
-    SetRowCount(weaponGrid, count);
-    for (int i = 0; i < count; ++i) {
-        weaponGrid->SetCellValue(i, 0, weaponManager.GetAvailableName(i));
-        weaponGrid->SetCellValue(i, 1, weaponManager.GetAvailableRAVText(i));
-        weaponGrid->SetCellValue(i, 2, weaponManager.GetAvailableHardPointsText(i));
-        weaponGrid->SetCellValue(i, 3, weaponManager.GetAvailableTVText(i));
-        weaponGrid->SetCellAlignment(i, 0, wxALIGN_LEFT, wxALIGN_CENTRE);
-    }
-    weaponGrid->EndBatch();
+    std::vector<int> ids(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i)
+        ids[static_cast<std::size_t>(i)] = weaponManager.GetAvailableID(i);
+    wxGrid* grid = weaponGrid;
+    const WeaponManager* weapons = &weaponManager;
+    ShowLater(grid, [grid, weapons, ids = std::move(ids)] {
+        const int n = static_cast<int>(ids.size());
+        grid->BeginBatch();
+        SetRowCount(grid, n);
+        for (int i = 0; i < n; ++i) {
+            const WeaponRecord* record = weapons->GetRecordByID(ids[static_cast<std::size_t>(i)]);
+            if (!record)
+                continue;
+            grid->SetCellValue(i, 0, record->GetName());
+            grid->SetCellValue(i, 1, record->GetRAVText());
+            grid->SetCellValue(i, 2, record->GetHardPointsText());
+            grid->SetCellValue(i, 3, record->GetTVText());
+            grid->SetCellAlignment(i, 0, wxALIGN_LEFT, wxALIGN_CENTRE);
+        }
+        grid->EndBatch();
+    });
 }
 
 void DRAMIKFrame::FillSAGrid()
 {
     const int count = saManager.GetAvailableCount();
-    saGrid->BeginBatch();
-    SetRowCount(saGrid, count);
-    for (int i = 0; i < count; ++i) {
-        saGrid->SetCellValue(i, 0, saManager.GetAvailableName(i));
-        saGrid->SetCellValue(i, 1, saManager.GetAvailableHardPointsText(i));
-        saGrid->SetCellValue(i, 2, saManager.GetAvailableTVText(i));
-        saGrid->SetCellAlignment(i, 0, wxALIGN_LEFT, wxALIGN_CENTRE);
-    }
-    saGrid->EndBatch();
+    std::vector<std::int32_t> ids(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i)
+        ids[static_cast<std::size_t>(i)] = saManager.GetAvailableID(i);
+    wxGrid* grid = saGrid;
+    const SAManager* sas = &saManager;
+    ShowLater(grid, [grid, sas, ids = std::move(ids)] {
+        const int n = static_cast<int>(ids.size());
+        grid->BeginBatch();
+        SetRowCount(grid, n);
+        for (int i = 0; i < n; ++i) {
+            const SARecord* record = sas->FindByID(ids[static_cast<std::size_t>(i)]);
+            if (!record)
+                continue;
+            grid->SetCellValue(i, 0, record->GetName());
+            grid->SetCellValue(i, 1, record->GetHardPointsText());
+            grid->SetCellValue(i, 2, record->GetTVText());
+            grid->SetCellAlignment(i, 0, wxALIGN_LEFT, wxALIGN_CENTRE);
+        }
+        grid->EndBatch();
+    });
 }
 
 void DRAMIKFrame::ApplyDamageTrack()
@@ -96,7 +153,7 @@ void DRAMIKFrame::ApplyDamageTrack()
     // The clamped value lies inside the new range.
     damageTrackSlider->SetRange(result.range.minimum, result.range.maximum);
     damageTrackSlider->SetValue(result.damageTrack);
-    chassisField->ChangeValue(result.chassisText);
+    ShowText(chassisField, result.chassisText);
     hardnessChoice->Enable(result.hardnessEnabled);
     hardnessChoice->SetSelection(result.hardnessSelection);
 
@@ -104,19 +161,19 @@ void DRAMIKFrame::ApplyDamageTrack()
     ShowHardPoints();
     UpdateStats();
     RefreshCatalogues();
-    caField->ChangeValue(model.GetCloseAssaultText());
-    tvField->ChangeValue(model.GetValueText());
+    ShowText(caField, model.GetCloseAssaultText());
+    ShowText(tvField, model.GetValueText());
     FillLoadout();
 }
 
 void DRAMIKFrame::UpdateStats()
 {
     const StatTexts texts = ComputeStats(model, weaponManager);
-    mvField->ChangeValue(texts.move);
-    avField->ChangeValue(texts.armor);
-    caField->ChangeValue(texts.closeAssault);
-    tvField->ChangeValue(texts.value);
-    dcField->ChangeValue(texts.damageControl);
+    ShowText(mvField, texts.move);
+    ShowText(avField, texts.armor);
+    ShowText(caField, texts.closeAssault);
+    ShowText(tvField, texts.value);
+    ShowText(dcField, texts.damageControl);
     RefreshAutoSA();
 }
 
@@ -135,7 +192,7 @@ void DRAMIKFrame::RefreshAutoSA()
 
 void DRAMIKFrame::ShowHardPoints()
 {
-    hardPointsField->ChangeValue(GetHardPointsDisplayText(model, ignoreLimitsCheck->IsChecked()));
+    ShowText(hardPointsField, GetHardPointsDisplayText(model, ignoreLimitsCheck->IsChecked()));
 }
 
 void DRAMIKFrame::CollectFittedWeapons()
@@ -150,13 +207,13 @@ void DRAMIKFrame::FillLoadout()
                                              weaponModsSA33, weaponModsSA44, damageTrackSlider->GetValue());
     for (std::size_t k = 0; k < LOADOUT_ROWS; ++k) {
         const LoadoutColumn& column = columns[k];
-        loadoutName[k]->ChangeValue(column.name);
-        loadoutNumber[k]->ChangeValue(column.number);
-        loadoutLocation[k]->ChangeValue(column.location);
-        loadoutRAV[k]->ChangeValue(column.rav);
-        loadoutHP[k]->ChangeValue(column.hp);
-        loadoutTV[k]->ChangeValue(column.tv);
-        loadoutMod[k]->ChangeValue(column.mod);
-        loadoutCardText[k]->ChangeValue(column.cardText);
+        ShowText(loadoutName[k], column.name);
+        ShowText(loadoutNumber[k], column.number);
+        ShowText(loadoutLocation[k], column.location);
+        ShowText(loadoutRAV[k], column.rav);
+        ShowText(loadoutHP[k], column.hp);
+        ShowText(loadoutTV[k], column.tv);
+        ShowText(loadoutMod[k], column.mod);
+        ShowText(loadoutCardText[k], column.cardText);
     }
 }

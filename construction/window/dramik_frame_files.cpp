@@ -116,7 +116,7 @@ bool DRAMIKFrame::ExportPDF(bool batch)
         return wxMessageBox("Overwrite existing file?", "DRAMIK Alert!", wxYES_NO | wxICON_QUESTION, this) != wxNO;
     });
     // Drawing a card shows the model's damage control in its field.
-    dcField->ChangeValue(model.GetDCText());
+    ShowText(dcField, model.GetDCText());
     return written;
 }
 
@@ -127,7 +127,7 @@ void DRAMIKFrame::PrintModel()
     const ModelDesignView view = MakeDesignView(locations);
     DesignCardPrinter printer(fittedWeapons, cardSAs);
     PrintDesignCard(printer, view);
-    dcField->ChangeValue(model.GetDCText());
+    ShowText(dcField, model.GetDCText());
 }
 
 // ---------------------------------------------------------------- batch commands
@@ -143,6 +143,8 @@ BatchCallbacks DRAMIKFrame::MakeBatchCallbacks()
         return LoadModel(modelFolder, fileName, true);
     };
     callbacks.newModel = [this] { NewModel(); };
+    callbacks.beginReplay = [this] { BeginQuietReplay(); };
+    callbacks.endReplay = [this] { EndQuietReplay(); };
     return callbacks;
 }
 

@@ -69,35 +69,40 @@ void DRAMIKFrame::FillManufacturerCombo()
 
 void DRAMIKFrame::UpdateModelPicture()
 {
-    // The toolkit keeps only the first handler of a type.
-    if (!wxImage::FindHandler(wxBITMAP_TYPE_JPEG))
-        wxImage::AddHandler(new wxJPEGHandler);
-
-    // A name that would reach outside the pictures folder has no picture of its own.
+    // The picture of the name and type shown now, loaded when it is shown.
     const wxString name = nameField->GetValue();
-    const bool plainName = !name.empty() && name.find_first_of("/\\") == wxString::npos;
-    wxString path = MODEL_IMAGES_FOLDER + name + ".jpg";
-    if (!plainName || !wxFileExists(path)) {
-        switch (typeChoice->GetSelection()) {
-        case MT_AIRCRAFT:
-            path = MODEL_IMAGES_FOLDER + NO_IMAGE_AIRCRAFT;
-            break;
-        case MT_INFANTRY:
-            path = MODEL_IMAGES_FOLDER + NO_IMAGE_INFANTRY;
-            break;
-        case MT_VEHICLE:
-            path = MODEL_IMAGES_FOLDER + NO_IMAGE_VEHICLE;
-            break;
-        default:
-            path = MODEL_IMAGES_FOLDER + NO_IMAGE_ZEK;
-            break;
+    const int type = typeChoice->GetSelection();
+    wxImagePanel* panel = picturePanel;
+    ShowLater(panel, [panel, name, type] {
+        // The toolkit keeps only the first handler of a type.
+        if (!wxImage::FindHandler(wxBITMAP_TYPE_JPEG))
+            wxImage::AddHandler(new wxJPEGHandler);
+
+        // A name that would reach outside the pictures folder has no picture of its own.
+        const bool plainName = !name.empty() && name.find_first_of("/\\") == wxString::npos;
+        wxString path = MODEL_IMAGES_FOLDER + name + ".jpg";
+        if (!plainName || !wxFileExists(path)) {
+            switch (type) {
+            case MT_AIRCRAFT:
+                path = MODEL_IMAGES_FOLDER + NO_IMAGE_AIRCRAFT;
+                break;
+            case MT_INFANTRY:
+                path = MODEL_IMAGES_FOLDER + NO_IMAGE_INFANTRY;
+                break;
+            case MT_VEHICLE:
+                path = MODEL_IMAGES_FOLDER + NO_IMAGE_VEHICLE;
+                break;
+            default:
+                path = MODEL_IMAGES_FOLDER + NO_IMAGE_ZEK;
+                break;
+            }
         }
-    }
-    // A picture that fails to load leaves the panel blank.
-    wxLogNull quiet;
-    wxBitmap bitmap;
-    wxImage image;
-    if (wxFileExists(path) && image.LoadFile(path, wxBITMAP_TYPE_JPEG))
-        bitmap = wxBitmap(image);
-    picturePanel->SetImage(bitmap);
+        // A picture that fails to load leaves the panel blank.
+        wxLogNull quiet;
+        wxBitmap bitmap;
+        wxImage image;
+        if (wxFileExists(path) && image.LoadFile(path, wxBITMAP_TYPE_JPEG))
+            bitmap = wxBitmap(image);
+        panel->SetImage(bitmap);
+    });
 }

@@ -276,6 +276,6 @@ wxString DRAMIKFrame::ReplayStoredEquipment(const StoredModel& stored, bool batc
     editorState.SetAutoRemoving(false);
     UpdateWeaponModCost();
     UpdateCloseAssaultTotals();
-    caField->ChangeValue(model.GetCloseAssaultText());
+    ShowText(caField, model.GetCloseAssaultText());
     return MODEL_LOAD_OK;
 }

@@ -109,13 +109,13 @@ bool DRAMIKFrame::AddSA(const wxString& name, bool skipPrerequisite, bool quiet)
     const bool sizeBonus = ApplySAPurchase(model, editorState, saManager, name);
     saList->EnsureVisible(saList->Append(name));
 
-    tvField->ChangeValue(model.GetValueText());
+    ShowText(tvField, model.GetValueText());
     UpdateCloseAssaultTotals();
-    caField->ChangeValue(model.GetCloseAssaultText());
+    ShowText(caField, model.GetCloseAssaultText());
     if (sizeBonus)
         ApplyDamageTrack();
     ShowHardPoints();
-    dcField->ChangeValue(model.GetDCText());
+    ShowText(dcField, model.GetDCText());
     UpdateStats();
     FillLoadout();
     return true;
@@ -169,9 +169,9 @@ bool DRAMIKFrame::RemoveSAItem(int index, ModificationUndo undo)
     if (at != wxNOT_FOUND)
         saList->Delete(static_cast<unsigned int>(at));
 
-    tvField->ChangeValue(model.GetValueText());
+    ShowText(tvField, model.GetValueText());
     UpdateCloseAssaultTotals();
-    caField->ChangeValue(model.GetCloseAssaultText());
+    ShowText(caField, model.GetCloseAssaultText());
     ValidateSAList();
     if (!editorState.HasAmmoWeapon())
         RemoveLastAmmoSA();
@@ -179,7 +179,7 @@ bool DRAMIKFrame::RemoveSAItem(int index, ModificationUndo undo)
         ApplyDamageTrack();
         UpdateLocationAvailability();
     }
-    dcField->ChangeValue(model.GetDCText());
+    ShowText(dcField, model.GetDCText());
     UpdateStats();
     FillLoadout();
     return true;

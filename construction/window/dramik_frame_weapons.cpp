@@ -110,9 +110,9 @@ bool DRAMIKFrame::AddWeapon(wxString& name, bool quiet)
 
     ShowHardPoints();
     UpdateWeaponModCost();
-    tvField->ChangeValue(model.GetValueText());
+    ShowText(tvField, model.GetValueText());
     UpdateCloseAssaultTotals();
-    caField->ChangeValue(model.GetCloseAssaultText());
+    ShowText(caField, model.GetCloseAssaultText());
     FillLoadout();
     RefreshAutoSA();
     UpdateStats();
@@ -150,9 +150,9 @@ bool DRAMIKFrame::RemoveWeaponItem(wxListCtrl* list, int item)
     if (!editorState.HasAmmoWeapon())
         RemoveLastAmmoSA();
     ValidateSAList();
-    tvField->ChangeValue(model.GetValueText());
+    ShowText(tvField, model.GetValueText());
     UpdateCloseAssaultTotals();
-    caField->ChangeValue(model.GetCloseAssaultText());
+    ShowText(caField, model.GetCloseAssaultText());
     ShowHardPoints();
     FillLoadout();
     RefreshAutoSA();
@@ -197,7 +197,7 @@ void DRAMIKFrame::MoveWeapon(wxListCtrl* from, wxListCtrl* to, int item)
     model.SetDirty(true);
 
     ShowHardPoints();
-    tvField->ChangeValue(model.GetValueText());
+    ShowText(tvField, model.GetValueText());
     FillLoadout();
     RefreshAutoSA();
 }
@@ -213,7 +213,7 @@ void DRAMIKFrame::UnassignAllWeapons(wxListCtrl* list)
     model.SetDirty(true);
 
     ShowHardPoints();
-    tvField->ChangeValue(model.GetValueText());
+    ShowText(tvField, model.GetValueText());
     FillLoadout();
     RefreshAutoSA();
 }
@@ -252,7 +252,7 @@ void DRAMIKFrame::UpdateLocationAvailability()
     for (wxListCtrl* list : lists)
         ShowFullNamesAsTip(list);
     ValidateSAList();
-    tvField->ChangeValue(model.GetValueText());
+    ShowText(tvField, model.GetValueText());
 }
 
 void DRAMIKFrame::ApplyWeaponDrop(wxListCtrl* from, int /*location*/, int item)
@@ -265,7 +265,7 @@ void DRAMIKFrame::ApplyWeaponDrop(wxListCtrl* from, int /*location*/, int item)
     } else if (LocationDrag::LastDropPlace() == LocationDrag::DropPlace::Catalogue) {
         RemoveWeapon(from, item);
     }
-    tvField->ChangeValue(model.GetValueText());
+    ShowText(tvField, model.GetValueText());
 }
 
 void DRAMIKFrame::DragWeapon(wxListCtrl* list, int location, const wxListEvent& event)

@@ -357,31 +357,32 @@ int ModelDesign::CountSA(int saId) const
         std::count_if(saList.begin(), saList.end(), [saId](const IdValueNode& node) { return node.id == saId; }));
 }
 
-bool ModelDesign::IsOfKind(const wxString& saName, int kind) const
+bool ModelDesign::IsOfKind(const SARecord* record, int kind)
 {
-    if (!saCatalogue)
+    // No record (an id or name the catalogue does not hold) is of no kind.
+    if (!record)
         return false;
     switch (kind) {
     case PK_ACTIVE_PHASED_ARRAY:
-        return saCatalogue->IsActivePhasedArrayByName(saName);
+        return record->IsActivePhasedArray();
     case PK_ARMOR:
-        return saCatalogue->IsArmorSAByName(saName);
+        return record->IsArmorSA();
     case PK_ECM:
-        return saCatalogue->IsECMByName(saName);
+        return record->IsECM();
     case PK_FIREPROOF:
-        return saCatalogue->IsFireproofByName(saName);
+        return record->IsFireproof();
     case PK_CHASSIS_MODIFICATION:
-        return saCatalogue->IsChassisModificationByName(saName);
+        return record->IsChassisModification();
     case PK_TARGETING_COMPUTER:
-        return saCatalogue->IsTargetingComputerByName(saName);
+        return record->IsTargetingComputer();
     case PK_REINFORCED:
-        return saCatalogue->IsReinforcedByName(saName);
+        return record->IsReinforced();
     case PK_COMBAT_ENGINEER:
-        return saCatalogue->IsCombatEngineerByName(saName);
+        return record->IsCombatEngineer();
     case PK_FIST:
-        return saCatalogue->IsFISTByName(saName);
+        return record->IsFIST();
     case PK_ANTI_AIRCRAFT:
-        return saCatalogue->IsAntiAircraftByName(saName);
+        return record->IsAntiAircraft();
     default:
         return false;
     }
@@ -413,24 +414,35 @@ bool& ModelDesign::KindFlag(int kind)
     }
 }
 
-void ModelDesign::AddBonuses(const wxString& saName, int sign)
+void ModelDesign::AddBonuses(const SARecord* record, int sign)
 {
-    if (!saCatalogue)
+    if (!record)
         return;
-    const long long dcBonus = static_cast<long long>(sign) * saCatalogue->GetDCBonusByName(saName);
-    AddTo(av, static_cast<long long>(sign) * saCatalogue->GetAVBonusByName(saName));
-    AddTo(mv, static_cast<long long>(sign) * saCatalogue->GetMVBonusByName(saName));
+    const long long dcBonus = static_cast<long long>(sign) * record->GetDCBonus();
+    AddTo(av, static_cast<long long>(sign) * record->GetAVBonus());
+    AddTo(mv, static_cast<long long>(sign) * record->GetMVBonus());
     AddTo(dc, dcBonus);
     AddTo(dcModifier, dcBonus);
 }
 
+const SARecord* ModelDesign::RecordOf(int saId) const
+{
+    if (!saCatalogue)
+        return nullptr;
+    // By the SA's name, as every by-name lookup answers: the first record of
+    // that name ("None" for an id the catalogue does not hold).
+    static const wxString none("None");
+    const SARecord* byId = saCatalogue->FindByID(saId);
+    return saCatalogue->FindByName(byId ? byId->GetName() : none);
+}
+
 bool ModelDesign::AddSA(int saId, int saValue, float hardPoints)
 {
-    const wxString saName = saCatalogue ? saCatalogue->GetNameByID(saId) : wxString("None");
+    const SARecord* record = RecordOf(saId);
     // A refusal keeps the flags of kinds met earlier in the same call, as the
     // designer does; only a record of several kinds can notice.
     for (int kind = 0; kind < PK_COUNT; ++kind) {
-        if (!IsOfKind(saName, kind))
+        if (!IsOfKind(record, kind))
             continue;
         const bool taken = (kind == PK_TARGETING_COMPUTER || kind == PK_ANTI_AIRCRAFT)
                                ? hasAdvancedTargetingComputer || hasAntiAircraft
@@ -444,7 +456,7 @@ bool ModelDesign::AddSA(int saId, int saValue, float hardPoints)
     node.Set(saId, -1);
     saList.push_back(node);
     AddTo(saTV, saValue);
-    AddBonuses(saName, 1);
+    AddBonuses(record, 1);
     autoSA14 = mv > 9;
     return true;
 }
@@ -456,29 +468,29 @@ bool ModelDesign::RemoveSA(int saId, int saValue, float hardPoints)
     // Undoing an SA the design never took would corrupt its sums.
     if (found == saList.end())
         return false;
-    const wxString saName = saCatalogue ? saCatalogue->GetNameByID(saId) : wxString("None");
+    const SARecord* record = RecordOf(saId);
     for (int kind = 0; kind < PK_COUNT; ++kind)
-        if (IsOfKind(saName, kind))
+        if (IsOfKind(record, kind))
             KindFlag(kind) = false;
     hardPointsLeft += hardPoints;
     saList.erase(found);
     AddTo(saTV, -static_cast<long long>(saValue));
-    AddBonuses(saName, -1);
+    AddBonuses(record, -1);
     return true;
 }
 
 bool ModelDesign::AddGrantedSA(int saId)
 {
-    const wxString saName = saCatalogue ? saCatalogue->GetNameByID(saId) : wxString("None");
+    const SARecord* record = RecordOf(saId);
     for (int kind = 0; kind < PK_ANTI_AIRCRAFT; ++kind)
-        if (IsOfKind(saName, kind) && KindFlag(kind))
+        if (IsOfKind(record, kind) && KindFlag(kind))
             return false;
     if (CountSA(saId) > 0)
         return false;
     IdValueNode node;
     node.Set(saId, -1);
     saList.push_back(node);
-    AddBonuses(saName, 1);
+    AddBonuses(record, 1);
     return true;
 }
 
@@ -507,11 +519,10 @@ void ModelDesign::AddAutomaticSAs()
     if (!saCatalogue)
         return;
     for (const int saId : ownIds) {
-        const wxString saName = saCatalogue->GetNameByID(saId);
-        if (saCatalogue->GetGrantedSA1ByName(saName) == -1)
+        const SARecord* record = RecordOf(saId);
+        if (!record || record->GetGrantedSA1() == -1)
             continue;
-        const int granted[] = {saCatalogue->GetGrantedSA1ByName(saName), saCatalogue->GetGrantedSA2ByName(saName),
-                               saCatalogue->GetGrantedSA3ByName(saName)};
+        const int granted[] = {record->GetGrantedSA1(), record->GetGrantedSA2(), record->GetGrantedSA3()};
         for (const int grantedId : granted)
             if (grantedId >= 0)
                 AddGrantedSA(grantedId);

@@ -20,6 +20,7 @@
 #include "model/model_record.h"
 
 class SAManager;
+class SARecord;
 
 // Emphasis of a design; any other value counts as Balanced.
 enum DesignEmphasis { DE_ARMOR = 0, DE_BALANCED = 1, DE_MOVE = 2 };
@@ -138,9 +139,11 @@ private:
     void ComputeCloseAssaultBase();
     void ComputeCloseAssault();
     // Whether the named SA is of the kind, by the catalogue's flags.
-    bool IsOfKind(const wxString& saName, int kind) const;
+    // The record the by-name lookups of an SA id answer from, or null.
+    const SARecord* RecordOf(int saId) const;
+    static bool IsOfKind(const SARecord* record, int kind);
     bool& KindFlag(int kind);
-    void AddBonuses(const wxString& saName, int sign);
+    void AddBonuses(const SARecord* record, int sign);
     WeaponSystem* FindWeaponSystem(const wxString& weaponName);
 
     wxString name;

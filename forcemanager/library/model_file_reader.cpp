@@ -364,13 +364,16 @@ ModelFileResult ModelFileCheck::ReadLocationBlocks()
             if (block == ModelFileBlock::Unassigned && type != MT_INFANTRY)
                 return Fail(BlockFailure(block, 1));
 
+            // The by-name lookups' values, with their fall-backs for a name
+            // the catalogue does not hold.
             const wxString& name = weapon.baseName;
-            const int id = weapons.GetIDByName(name);
-            const int tv = weapons.GetTVByName(name);
-            const int rav1 = weapons.GetRAV1IfAnyByName(name);
-            const int rav2 = weapons.GetRAV2IfAnyByName(name);
-            const float hardPoints = weapons.GetHardPointsByName(name);
-            const int grantedSA = weapons.GetGrantedSAByName(name);
+            const WeaponRecord* record = weapons.GetRecordByName(name);
+            const int id = record ? record->GetID() : -1;
+            const int tv = record ? record->GetTV() : 0;
+            const int rav1 = record ? record->GetRAV1IfAny() : 0;
+            const int rav2 = record ? record->GetRAV2IfAny() : 0;
+            const float hardPoints = record ? record->GetHardPoints() : 0.0f;
+            const int grantedSA = record ? record->GetGrantedSA() : -1;
 
             if (!weapon.pair) {
                 if (!design.AddWeapon(id, name, location, tv, rav1, rav2, hardPoints, grantedSA))

@@ -1,0 +1,132 @@
+// How long the force manager takes from its start to its shown main window
+// with 2,000 generated models in its library, against the same start with no
+// models, measured in turn in the same run (under Xvfb). "ratio" is the
+// median start with the models over the median start without them.
+
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+#include <wx/app.h>
+#include <wx/dialog.h>
+#include <wx/filefn.h>
+#include <wx/image.h>
+#include <wx/modalhook.h>
+
+#include "bench_floor.h"
+#include "catalogues/faction_table.h"
+#include "catalogues/sa_catalogue.h"
+#include "catalogues/weapon_catalogue.h"
+#include "fixtures/generated_models.h"
+#include "io/data_file.h"
+#include "sample_base/sample_base.h"
+#include "temp_base_folder.h"
+#include "ui/main_window_start.h"
+#include "ui/message_box.h"
+#include "window/vosku_frame.h"
+
+namespace {
+
+constexpr int MODEL_COUNT = 2000;
+
+// Any box (a refused model's) is answered OK.
+class AnswerEveryBox : public wxModalDialogHook {
+protected:
+    int Enter(wxDialog*) override { return wxID_OK; }
+    void Exit(wxDialog*) override {}
+};
+
+// A sample base folder, with count generated models besides the sample's own.
+std::unique_ptr<TempBaseFolder> MakeBase(int count)
+{
+    auto base = std::make_unique<TempBaseFolder>();
+    if (!WriteSampleBaseFolder(base->Path()))
+        return nullptr;
+    WeaponManager weapons;
+    SAManager sas;
+    FactionTable factions;
+    if (count > 0 &&
+        (LoadWeaponsFile(DataFilePath(base->Path(), DataFile::Weapons), weapons, AppKind::ForceManager) !=
+             DataFileStatus::Ok ||
+         LoadSAFile(DataFilePath(base->Path(), DataFile::SpecialAbilities), sas) != DataFileStatus::Ok ||
+         LoadFactionsFile(DataFilePath(base->Path(), DataFile::Factions), factions, AppKind::ForceManager) !=
+             DataFileStatus::Ok))
+        return nullptr;
+    for (int i = 0; i < count; ++i) {
+        const wxString folder = i % 2 == 0 ? "models/official/" : "models/user/";
+        base->Write(folder + wxString::Format("generated model %05d.zmd", i),
+                    ModelFileBytes(GeneratedModel(weapons, sas, factions.GetFactionCount(), i),
+                                   GeneratedModelVersion(i)));
+    }
+    return base;
+}
+
+// Starts the program's window in a base folder and closes it again; the
+// seconds until it was shown.
+double StartIn(const TempBaseFolder& base)
+{
+    wxSetWorkingDirectory(base.Path());
+    const auto start = bench::Clock::now();
+    DRAMIKFrame* frame = CreateMainWindow<DRAMIKFrame>();
+    const double seconds = bench::SecondsSince(start);
+    if (frame)
+        frame->Destroy();
+    wxTheApp->ProcessIdle();
+    return frame ? seconds : -1.0;
+}
+
+void BM_VoskuStart(benchmark::State& state)
+{
+    const auto empty = MakeBase(0);
+    const auto full = MakeBase(MODEL_COUNT);
+    if (!empty || !full) {
+        state.SkipWithError("the base folders could not be written");
+        return;
+    }
+    std::vector<double> withModels;
+    std::vector<double> without;
+    for (auto _ : state) {
+        state.PauseTiming();
+        without.push_back(StartIn(*empty));
+        state.ResumeTiming();
+        withModels.push_back(StartIn(*full));
+    }
+    state.counters["start_ms"] = bench::Median(withModels) * 1e3;
+    state.counters["empty_start_ms"] = bench::Median(without) * 1e3;
+    state.counters["ratio"] = bench::Median(withModels) / bench::Median(without);
+}
+
+BENCHMARK(BM_VoskuStart)->Iterations(15)->Unit(benchmark::kMillisecond);
+
+class BenchApp : public wxApp {
+public:
+    bool OnInit() override
+    {
+        wxInitAllImageHandlers();
+        return true;
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    wxApp::SetInstance(new BenchApp);
+    int wxArgc = 1;
+    char* wxArgv[] = {argv[0], nullptr};
+    if (!wxEntryStart(wxArgc, wxArgv) || !wxTheApp->CallOnInit())
+        return 2;
+    AnswerEveryBox answers;
+    answers.Register();
+    ScopedMessageBoxHandler okBoxes([](const wxString&, const wxString&, long) { return wxOK; });
+    benchmark::RunSpecifiedBenchmarks();
+    answers.Unregister();
+    wxTheApp->OnExit();
+    wxEntryCleanup();
+    benchmark::Shutdown();
+    return 0;
+}
