@@ -4,11 +4,10 @@
 
 #include "window/vosku_frame.h"
 
-void DRAMIKFrame::OnChoiceUnitsSquadSelect(wxCommandEvent&)
-{
-}
+// The unit-row click of grid3 and ShowSquadUnitInfo belong to the Upgrades page
+// display (vosku_frame_upgrades.cpp): both unit grids select a unit alike.
 
-void DRAMIKFrame::OnGridSquadUnitsCellLeftClick(wxGridEvent&)
+void DRAMIKFrame::OnChoiceUnitsSquadSelect(wxCommandEvent&)
 {
 }
 
@@ -95,10 +94,6 @@ void DRAMIKFrame::ShowUnitInfo(const Model*)
 }
 
 void DRAMIKFrame::ShowAvailableUnitInfo(const Model*)
-{
-}
-
-void DRAMIKFrame::ShowSquadUnitInfo(SquadMember*)
 {
 }
 

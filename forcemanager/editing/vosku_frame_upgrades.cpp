@@ -39,7 +39,15 @@ void DRAMIKFrame::ClearUpgradeInfo()
 {
 }
 
-// The Upgrades page's handlers.
+void DRAMIKFrame::ShowSquadUnitInfo(SquadMember*)
+{
+}
+
+// The unit-row clicks of both unit grids and the Upgrades page's handlers.
+void DRAMIKFrame::OnGridSquadUnitsCellLeftClick(wxGridEvent& /*event*/)
+{
+}
+
 void DRAMIKFrame::OnGridUpgradeUnitsCellLeftClick(wxGridEvent& /*event*/)
 {
 }

@@ -284,6 +284,8 @@ private:
     void ApplyDoctrineSquadRules();
 
     // ---- Upgrades (vosku_frame_upgrades.cpp) ----
+    // Tests of the doctrine change and the Upgrades page reach the frame's state through this.
+    friend struct UpgradesDoctrineTestAccess;
     bool PurchaseUpgrade(SquadMember* member, int upgradeId, int ampedWeaponId);
     void ApplyUnitUpgrade(SquadMember* unit, int unitIndex, int upgradeId);
     void RemoveUnitUpgrade(int squadIndex, SquadMember* unit, int unitIndex, int upgradeId);
