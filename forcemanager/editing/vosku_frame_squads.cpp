@@ -64,10 +64,7 @@ void DRAMIKFrame::InitSquadSizeLimits()
 {
 }
 
-bool DRAMIKFrame::CheckSquadComposition(Squad*, int)
-{
-    return false;
-}
+// CheckSquadComposition guards unit purchases: it lives with them in vosku_frame_units.cpp.
 
 void DRAMIKFrame::CheckSquads()
 {

@@ -58,6 +58,11 @@ bool DRAMIKFrame::PurchaseUnit(Squad*, const Model*, bool)
     return false;
 }
 
+bool DRAMIKFrame::CheckSquadComposition(Squad*, int)
+{
+    return false;
+}
+
 bool DRAMIKFrame::CheckModelForSquad(Squad*, const Model*, bool)
 {
     return false;
