@@ -44,7 +44,15 @@ void DRAMIKFrame::FillSquadGrid(int, int, int)
 {
 }
 
+void DRAMIKFrame::OnChoiceUnitsSquadSelect(wxCommandEvent&)
+{
+}
+
 void DRAMIKFrame::SelectSquad()
+{
+}
+
+void DRAMIKFrame::SetTaskFilters()
 {
 }
 

@@ -4,12 +4,9 @@
 
 #include "window/vosku_frame.h"
 
-// The unit-row click of grid3 and ShowSquadUnitInfo belong to the Upgrades page
+// The Units page's squad selector and SetTaskFilters belong to squad selection
+// (vosku_frame_squads.cpp). The unit-row click of grid3 and ShowSquadUnitInfo belong to the Upgrades page
 // display (vosku_frame_upgrades.cpp): both unit grids select a unit alike.
-
-void DRAMIKFrame::OnChoiceUnitsSquadSelect(wxCommandEvent&)
-{
-}
 
 void DRAMIKFrame::OnGridSquadUnitsCellLeftDClick(wxGridEvent&)
 {
@@ -83,10 +80,6 @@ bool DRAMIKFrame::HasUserModels()
 }
 
 void DRAMIKFrame::RefreshAvailableUnits()
-{
-}
-
-void DRAMIKFrame::SetTaskFilters()
 {
 }
 
