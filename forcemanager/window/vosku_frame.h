@@ -52,6 +52,7 @@
 #include "library/model_list.h"
 #include "lists/name_id_list.h"
 #include "lists/sa_entry_list.h"
+#include "rules/bunker_rules.h"
 #include "window/vosku_window_ids.h"
 
 class Model;
@@ -297,6 +298,10 @@ private:
     void ClearUpgradeInfo();
 
     // ---- Support and bunkers (vosku_frame_support.cpp, vosku_frame_bunkers.cpp) ----
+    // Tests of the Support and Bunkers pages reach the frame's state through this.
+    friend struct SupportBunkersTestAccess;
+    // Keeps one click on the spaces line from opening its dialog twice.
+    SpacesDialogGate spacesDialogGate;
     void FillAvailableSupportGrid();
     void RefreshSelectedSupport();
     void ShowSupportStatus();
