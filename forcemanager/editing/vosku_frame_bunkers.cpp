@@ -129,6 +129,8 @@ void DRAMIKFrame::OnGridBunkerWeaponsCellLeftDClick(wxGridEvent& event)
         Alert("No bunkers to mount weapons on.");
         return;
     }
+    if (selectedBunker < 0 || selectedBunker >= bunkers.GetCount())
+        return;
     const bool hadWeapon = bunkers.GetWeaponId(selectedBunker) >= 0;
     // The value given back is the one the bunker was charged: its stored weapon TV.
     const int oldTV = hadWeapon ? bunkers.GetWeaponTV(selectedBunker) : 0;
