@@ -53,9 +53,11 @@
 #include "lists/name_id_list.h"
 #include "lists/sa_entry_list.h"
 #include "rules/bunker_rules.h"
+#include "rules/squad_rules.h"
 #include "window/vosku_window_ids.h"
 
 class Model;
+struct ForceOfficer;
 class PdfDocument;
 class Squad;
 class SquadMember;
@@ -250,6 +252,19 @@ private:
     bool CheckSquadRatio();
 
     // ---- Units (vosku_frame_units.cpp) ----
+    // Tests of the Units page reach the frame's state through this.
+    friend struct UnitsTestAccess;
+    // The squad size limit of a row at the force's faction (7 while typed) and doctrine position.
+    int UnitSizeLimit(int row) const;
+    // The force officer record as the purchase rules keep it, and back.
+    ForceOfficer TakeForceOfficer() const;
+    void StoreForceOfficer(const ForceOfficer& officer);
+    // Columns "#" and "TV" of a squad's row of grid1.
+    void ShowSquadCountAndTV(int squadIndex);
+    // Rewrites the cells of grid4's rows from the model list's results.
+    void WriteAvailableUnitRows();
+    // The rule of the four filter range boxes.
+    void OnRangeBoxText(wxTextCtrl* box, int bound, int& lastAccepted, bool keepLastOnZero);
     bool PurchaseUnit(Squad* squad, const Model* model, bool interactive);
     bool CheckModelForSquad(Squad* squad, const Model* model, bool showMessages);
     bool IsModelInAnySquad(const Model* model) const;
@@ -393,7 +408,7 @@ private:
     FactionTable factions;
     NameIdList doctrineList;                        // entries of choice1
     int doctrineId = 0;                             // the force's doctrine, 0 for none
-    int squadSizeLimits[16][50][10] = {};
+    SquadSizeTable squadSizeLimits;
     SquadRoster squadRoster;
     int primarySquadCount = 0;
     int secondarySquadCount = 0;
