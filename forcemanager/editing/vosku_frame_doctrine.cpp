@@ -133,10 +133,6 @@ int DRAMIKFrame::DoctrineEntryInEffect() const
     return 0;
 }
 
-void DRAMIKFrame::RemoveDisallowedUnits()
-{
-}
-
 void DRAMIKFrame::RemoveMinorityTypeUnits()
 {
     if (choice1->GetSelection() <= 0)

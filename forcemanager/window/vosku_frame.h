@@ -248,6 +248,9 @@ private:
     void FillSquadUnitsGrid(wxGrid* grid);
     void InitSquadSizeLimits();
     bool CheckSquadComposition(Squad* squad, int task);
+    // The squad rule check of one squad: status, its "OK" cell and both status boxes.
+    void CheckSquads(int squadIndex);
+    // The same for the selected squad.
     void CheckSquads();
     bool CheckSquadRatio();
 
@@ -285,6 +288,11 @@ private:
     // Other pieces call these two ShowFactionList and ShowDoctrineList.
     void BuildFactionList();
     void BuildDoctrineList();
+    void ShowFactionList();
+    void ShowDoctrineList();
+    // The faction id the rules read: the selected entry's id, or 7 while the
+    // faction is typed or no entry is selected.
+    int RuleFactionId() const;
 
     // ---- Doctrine change and its rules (vosku_frame_doctrine.cpp) ----
     void ChangeDoctrine();
