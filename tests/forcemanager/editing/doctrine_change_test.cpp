@@ -2,6 +2,8 @@
 // faction filter lock, the generator's faction bias, the free infantry of
 // doctrine 4, the upgrade allowance of doctrine 8, the slider of doctrine 9 and
 // the bonus upgrades that doctrines 3 and 10 strip.
+#include <algorithm>
+
 #include "upgrades_doctrine_access.h"
 
 namespace {
@@ -163,6 +165,36 @@ TEST_F(DoctrineChange, AFactionWithoutDoctrinesMeansDoctrineZero)
     WithoutDialog([&] { Access::ChangeDoctrine(frame); });
     EXPECT_EQ(Access::DoctrineId(frame), 0);
     EXPECT_FALSE(UpgradePointsShown());
+}
+
+TEST_F(DoctrineChange, UnitsOfTheMinorityTypeLeaveTheirSquads)
+{
+    auto unit = [](const char* name, int type) {
+        return ModelBuilder().Name(name).Type(type).Size(4).TV(50).Affiliation(3);
+    };
+    const int attack = AddSquad(0, 1);
+    AddUnit(unit("Zek One", ZEK));
+    AddUnit(unit("Zek Two", ZEK));
+    AddUnit(unit("Tank", VEHICLE));
+    const int transport = AddSquad(1, 5);
+    AddUnit(unit("Carrier Zek", ZEK).Task(4));
+    AddUnit(unit("Carrier Truck", VEHICLE).Task(4));
+    AddUnit(unit("Carrier Plane", AIRCRAFT).Task(4));
+    const int spent = Access::Budget(frame).GetUnitsSpent();
+    Take(5);
+    SquadRoster& roster = Access::Roster(frame);
+    auto names = [&roster](int squad) {
+        std::vector<wxString> list;
+        for (int j = 0; j < roster.GetMemberCount(squad); ++j)
+            list.push_back(roster.GetMemberName(squad, j));
+        std::sort(list.begin(), list.end());
+        return list;
+    };
+    EXPECT_EQ(names(attack), (std::vector<wxString>{"Zek One", "Zek Two"}));
+    EXPECT_EQ(names(transport), std::vector<wxString>{"Carrier Zek"});
+    EXPECT_EQ(Access::Budget(frame).GetUnitsSpent(), spent - 150);
+    // The selection stays on the squad that was selected.
+    EXPECT_EQ(Access::SelectedSquad(frame), transport);
 }
 
 TEST_F(DoctrineChange, DoctrinesThreeAndTenStripTheirFreeUpgrades)
