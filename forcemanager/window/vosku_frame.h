@@ -236,6 +236,8 @@ private:
     void OnClose(wxCloseEvent& event);
 
     // ---- Squads (vosku_frame_squads.cpp) ----
+    // Tests of the Squads page, the squad checks and the force header reach the frame's state through this.
+    friend struct SquadsTestAccess;
     void FillSquadTypeList();
     // The squads grid row and selector entries of a squad just added by the player.
     void AddSquadRow(int index, int squadClass, int task);
