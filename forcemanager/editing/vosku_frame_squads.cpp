@@ -16,6 +16,7 @@
 #include "catalogues/vocabulary.h"
 #include "force/number_texts.h"
 #include "rules/squad_rules.h"
+#include "rules/unit_purchase.h"
 #include "ui/entry_dialogs.h"
 #include "window/vosku_frame.h"
 
@@ -582,39 +583,24 @@ void DRAMIKFrame::RemoveDisallowedUnits()
     const int faction = RuleFactionId();
     if (faction == 0 || faction == 7)
         return;
-    constexpr int NCO_UPGRADE_ID = 28;
     for (int i = 0; i < squadRoster.GetSquadCount(); ++i) {
         Squad* squad = squadRoster.GetSquad(i);
+        // Backwards, so the positions still to be examined stay valid.
         for (int j = squad->GetMemberCount() - 1; j >= 0; --j) {
             SquadMember* unit = squad->GetMember(j);
-            const Model& model = unit->GetModel();
-            if (modelList.IsModelAllowedForAffiliation(&model, faction, squad->GetClass(), squad->GetTask(),
-                                                       doctrineId))
+            if (modelList.IsModelAllowedForAffiliation(&unit->GetModel(), faction, squad->GetClass(),
+                                                       squad->GetTask(), doctrineId))
                 continue;
-            budget.AddSpent(-model.GetTV(), -unit->GetUpgradesTV(), 0);
-            if (unit->HasUpgrade(NCO_UPGRADE_ID) || squad->GetOfficerMember() == unit) {
-                squad->SetHasOfficer(false);
-                squad->SetOfficerCommand(0);
-                squad->SetOfficerHolderDT(0);
-                squad->SetOfficerMember(nullptr);
-            }
-            if (officerBought && officerMember == unit) {
-                squad->SetUpgradeFlag(false);
-                officerBought = false;
-                officerUpgradeId = 0;
-                officerCommand = 0;
-                officerModelSize = 0;
-                officerSquad = nullptr;
-                officerMember = nullptr;
-            }
             if (selectedMember == unit) {
                 selectedMember = nullptr;
                 selectedMemberRow = 0;
             }
-            c3Tally.AddUnitC3(-model.CountSA(SA_C3_OF_UNIT));
-            for (int k = 0; k < unit->GetUpgradeCount(); ++k)
-                c3Tally.AddUpgradeC3(-upgradeManager.GetValue9ByID(unit->GetUpgradeId(k)));
-            squadRoster.RemoveMember(i, j);
+            // The single unit removal's bookkeeping: refunds, officer and NCO
+            // records, C3, and under doctrine 4 the free pair charged anew.
+            ForceOfficer officer = TakeForceOfficer();
+            ForceLedger ledger{squadRoster, budget, c3Tally, upgradeManager, officer, doctrineId};
+            RemoveUnitFromSquad(ledger, i, j);
+            StoreForceOfficer(officer);
             if (i < grid1->GetNumberRows()) {
                 grid1->SetCellValue(i, 4, IntCell(squad->GetMemberCount()));
                 grid1->SetCellValue(i, 5, FormatNumber(squad->GetUnitsTV()));
@@ -623,6 +609,9 @@ void DRAMIKFrame::RemoveDisallowedUnits()
             CheckSquads(i);
         }
     }
+    if (selectedMember)
+        if (const Squad* squad = squadRoster.GetSquad(selectedSquad); squad && squad->IndexOf(selectedMember) >= 0)
+            selectedMemberRow = squad->IndexOf(selectedMember);
     RefreshSquadGrids();
     FillSquadUnitsGrid(grid3);
     FillSquadUnitsGrid(grid5);

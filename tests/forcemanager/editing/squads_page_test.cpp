@@ -187,6 +187,16 @@ TEST_F(SquadsPage, UnitGridsShowTheSelectedSquadsUnitsInMemberOrder)
     }
 }
 
+TEST_F(SquadsPage, CodesOutsideTheNameTablesShowNoName)
+{
+    AddSquad(PRIMARY, 4);  // the Specialist squad takes any type
+    Buy(ModelBuilder().Name("Odd").Type(9).Task(-3).TV(10));
+    Access::SelectSquad(frame, 0);
+    EXPECT_EQ(Column(DRAMIKFrame::ID_GRID2, 2), Texts({""}));
+    EXPECT_EQ(Column(DRAMIKFrame::ID_GRID3, 2), Texts({""}));
+    EXPECT_EQ(Column(DRAMIKFrame::ID_GRID3, 3), Texts({""}));
+}
+
 // ---------------------------------------------------------------- rename
 
 TEST_F(SquadsPage, RenameRefusesAnyTakenLabelInAnyCase)
