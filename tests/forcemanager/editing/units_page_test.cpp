@@ -379,6 +379,19 @@ TEST_F(UnitsPage, PurchaseBoxesHaveTheirStylesAndAQuietPurchaseHidesOnlyTypeRule
     EXPECT_EQ(boxes.shown[2].style & wxICON_MASK, wxICON_EXCLAMATION);
     EXPECT_EQ(Access::Roster(frame).GetMemberCount(fs), 2);
     EXPECT_EQ(Access::Budget(frame).GetUnitsSpent(), 200);
+
+    // The composition box speaks for a quiet purchase too.
+    Access::HardLimitTVP(frame)->Check(false);
+    Access::HardLimitSquads(frame)->Check(true);
+    const Model* jet = Library(Unit("Jet", AIRCRAFT, ATTACK));
+    const int flight = Access::AddSquad(frame, SECONDARY, 2);
+    Access::Select(frame, flight);
+    ASSERT_TRUE(Access::Purchase(frame, jet, false));
+    ASSERT_TRUE(Access::Purchase(frame, jet, false));
+    EXPECT_FALSE(Access::Purchase(frame, jet, false));
+    ASSERT_EQ(boxes.shown.size(), 4u);
+    EXPECT_EQ(boxes.shown[3].text, "Flight Squad Limit Reached.");
+    EXPECT_EQ(boxes.shown[3].style & wxICON_MASK, wxICON_EXCLAMATION);
 }
 
 TEST_F(UnitsPage, UnitInformationShowsTheClickedUnit)
