@@ -4,6 +4,8 @@
 // the bonus upgrades that doctrines 3 and 10 strip.
 #include <algorithm>
 
+#include <wx/button.h>
+
 #include "upgrades_doctrine_access.h"
 
 namespace {
@@ -101,6 +103,20 @@ TEST_F(DoctrineChange, DoctrineNineMovesThePrimarySecondarySlider)
     EXPECT_EQ(Slider()->GetMin(), 50);
     EXPECT_EQ(Slider()->GetValue(), 50);
     EXPECT_EQ(SliderText(), "50% / 50%");
+}
+
+TEST_F(DoctrineChange, DefaultSettingsPutsTheDoctrinesSliderRangeBack)
+{
+    Take(9);
+    Slider()->SetValue(70);
+    auto* button = Find<wxButton>(DRAMIKFrame::ID_BUTTON7);
+    wxCommandEvent press(wxEVT_BUTTON, button->GetId());
+    press.SetEventObject(button);
+    WithoutDialog([&] { button->GetEventHandler()->ProcessEvent(press); });
+    EXPECT_EQ(Access::DoctrineId(frame), 9);
+    EXPECT_EQ(Slider()->GetMin(), 20);
+    EXPECT_EQ(Slider()->GetValue(), 40);
+    EXPECT_EQ(SliderText(), "40% / 60%");
 }
 
 TEST_F(DoctrineChange, FreeInfantryComesBackToTheSameUnitsAmount)

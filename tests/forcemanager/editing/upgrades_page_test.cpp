@@ -25,12 +25,13 @@ protected:
         wxString upgCell;
         wxString c3Box;
         int upgradeCount;
+        std::vector<wxString> unitGrids;
     };
     Figures Snapshot(const SquadMember* unit) const
     {
         return {Access::Budget(frame).GetUpgradesSpent(), Access::C3(frame).GetTotal(),
                 Grid(DRAMIKFrame::ID_GRID1)->GetCellValue(squad, 6), Text(DRAMIKFrame::ID_TEXTCTRL7),
-                unit->GetUpgradeCount()};
+                unit->GetUpgradeCount(), UnitGridCells()};
     }
     void ExpectUnchanged(const Figures& before, const SquadMember* unit) const
     {
@@ -40,6 +41,17 @@ protected:
         EXPECT_EQ(after.upgCell, before.upgCell);
         EXPECT_EQ(after.c3Box, before.c3Box);
         EXPECT_EQ(after.upgradeCount, before.upgradeCount);
+        EXPECT_EQ(after.unitGrids, before.unitGrids);
+    }
+    // Every cell of both unit grids.
+    std::vector<wxString> UnitGridCells() const
+    {
+        std::vector<wxString> cells;
+        for (wxWindowID id : {DRAMIKFrame::ID_GRID3, DRAMIKFrame::ID_GRID5})
+            for (int col = 0; col < Grid(id)->GetNumberCols(); ++col)
+                for (const wxString& cell : Column(id, col))
+                    cells.push_back(cell);
+        return cells;
     }
     // Double-clicks the upgrade and expects the refusal box, with nothing changed.
     void ExpectRefused(SquadMember* unit, const wxString& upgrade, const wxString& message)
