@@ -54,6 +54,10 @@ struct UpgradesDoctrineTestAccess {
     {
         return f->PurchaseUpgrade(unit, id, weapon);
     }
+    static void RemoveUnitUpgrade(DRAMIKFrame* f, int squad, SquadMember* unit, int row, int id)
+    {
+        f->RemoveUnitUpgrade(squad, unit, row, id);
+    }
     static void ChangeDoctrine(DRAMIKFrame* f) { f->ChangeDoctrine(); }
     static void ApplyDoctrineChange(DRAMIKFrame* f) { f->ApplyDoctrineChange(); }
     static void ClearUpgradeInfo(DRAMIKFrame* f) { f->ClearUpgradeInfo(); }

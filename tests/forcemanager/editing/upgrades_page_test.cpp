@@ -367,6 +367,16 @@ TEST_F(UpgradesPage, SaleRefundsByTheUnitsOwnUpgradeId)
     EXPECT_TRUE(Access::Dirty(frame));
 }
 
+TEST_F(UpgradesPage, RemovingAnUpgradeTheUnitLacksRefundsNothing)
+{
+    SquadMember* unit = AddUnit(ModelBuilder().Name("Walker").Type(ZEK).Size(6));
+    Buy(unit, "Upgrade 2");
+    const Figures before = Snapshot(unit);
+    Access::RemoveUnitUpgrade(frame, squad, unit, RowOf(unit), ECM_PROVIDER);
+    ExpectUnchanged(before, unit);
+    EXPECT_FALSE(Access::Dirty(frame));
+}
+
 TEST_F(UpgradesPage, SaleOfAProviderTakesItsDependantsUnlessTheModelHasECM)
 {
     SquadMember* plain = AddUnit(ModelBuilder().Name("Plain").Type(ZEK).Size(6));
