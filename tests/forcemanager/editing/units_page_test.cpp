@@ -348,6 +348,9 @@ TEST_F(UnitsPage, RemovingTheUpgradesPagesUnitForgetsIt)
     Access::RemoveUnit(frame, squad, 0);
     EXPECT_EQ(Access::SelectedMember(frame), nullptr);
     EXPECT_FALSE(Access::HasUserModels(frame));
+    ASSERT_TRUE(Access::Purchase(frame, walker, true));
+    ASSERT_TRUE(Access::Purchase(frame, Library(Unit("Homemade", ZEK, ATTACK).Official(false)), true));
+    EXPECT_TRUE(Access::HasUserModels(frame));
 }
 
 TEST_F(UnitsPage, PurchaseBoxesHaveTheirStylesAndAQuietPurchaseHidesOnlyTypeRules)
