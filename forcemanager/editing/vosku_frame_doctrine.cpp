@@ -106,6 +106,7 @@ void DRAMIKFrame::ApplyDoctrineChange()
     RemoveMinorityTypeUnits();
     RevokeDoctrineEffects(doctrineId);
     doctrineId = newDoctrine;
+    doctrinePositionInEffect = position;
     ApplyDoctrineEffects(doctrineId);
 
     if (keptSquad >= 0 && keptSquad < static_cast<int>(choice2->GetCount())) {
@@ -127,8 +128,16 @@ void DRAMIKFrame::ApplyDoctrineChange()
 int DRAMIKFrame::DoctrineEntryInEffect() const
 {
     const int faction = SelectedFactionId();
+    auto holdsDoctrineInEffect = [&](int entry) {
+        return doctrine_rules::DoctrineIdAt(factions, faction, customFaction, doctrineList.GetID(entry)) == doctrineId;
+    };
+    // The entry last applied, while it still stands for the doctrine in effect;
+    // else the first entry with that doctrine id.
+    const int applied = doctrineList.FindByID(doctrinePositionInEffect);
+    if (applied >= 0 && holdsDoctrineInEffect(applied))
+        return applied;
     for (int i = 0; i < doctrineList.GetCount(); ++i)
-        if (doctrine_rules::DoctrineIdAt(factions, faction, customFaction, doctrineList.GetID(i)) == doctrineId)
+        if (holdsDoctrineInEffect(i))
             return i;
     return 0;
 }

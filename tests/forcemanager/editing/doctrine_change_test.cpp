@@ -79,6 +79,13 @@ TEST_F(DoctrineChange, CancelKeepsTheDoctrineItsEffectsAndItsEntry)
     EXPECT_TRUE(Access::Budget(frame).HasUpgradeAllowance());
     EXPECT_EQ(Slider()->GetMin(), 50);
     EXPECT_EQ(SliderText(), "50% / 50%");
+
+    // Of two entries with one doctrine id, the one chosen comes back.
+    const int twin = static_cast<int>(TestDoctrines().size()) - 1;
+    wxTEST_DIALOG(PickDoctrine(twin), Question(wxID_OK));
+    wxTEST_DIALOG(PickDoctrine(Entry(9)), Question(wxID_CANCEL));
+    EXPECT_EQ(Find<wxChoice>(DRAMIKFrame::ID_CHOICE1)->GetSelection(), twin);
+    EXPECT_EQ(Access::DoctrineId(frame), 8);
 }
 
 TEST_F(DoctrineChange, DoctrineEightShowsTheUpgradePoints)

@@ -197,6 +197,7 @@ inline const std::vector<std::pair<wxString, int>>& TestDoctrines()
     static const std::vector<std::pair<wxString, int>> doctrines = {
         {"Standard", 0}, {"Doc 3", 3}, {"Doc 4", 4}, {"Doc 5", 5},  {"Doc 8", 8},
         {"Doc 9", 9},    {"Doc 10", 10}, {"Doc 1", 1}, {"Doc 6", 6}, {"Alliance", 2},
+        {"Doc 8 Twin", 8},
     };
     return doctrines;
 }
