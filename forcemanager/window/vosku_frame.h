@@ -308,6 +308,19 @@ private:
     int RevokeFreeInfantryRule();
     void ApplyDoctrineSliderRules();
     void ApplyDoctrineSquadRules();
+    // The faction id of the combo box's entry (-1 with none) and the doctrine
+    // position of the choice's entry (-1 with none).
+    int SelectedFactionId() const;
+    int SelectedDoctrinePosition() const;
+    // The doctrine choice's entry of the doctrine in effect (0 when none lists it).
+    int DoctrineEntryInEffect() const;
+    // The doctrine position whose doctrine id was last applied (-1 for none).
+    int doctrinePositionInEffect = -1;
+    // The squad check for one squad, and for every squad in roster order.
+    void CheckSquadAt(int index);
+    void CheckEverySquad();
+    // Column "TV" of every squad's row after the free-infantry charging changed.
+    void ShowSquadUnitsTV();
 
     // ---- Upgrades (vosku_frame_upgrades.cpp) ----
     // Tests of the doctrine change and the Upgrades page reach the frame's state through this.
