@@ -334,6 +334,10 @@ private:
     void ShowUnitUpgrades(SquadMember* unit);
     void BuildUpgradeUnitSAList(SquadMember* unit);
     void ClearUpgradeInfo();
+    // A click on unit row `row` of either unit grid.
+    void SelectSquadUnit(int row);
+    // Rows of grid6 for the available upgrades, with their costs for the unit.
+    void WriteAvailableUpgradeRows(SquadMember* unit);
 
     // ---- Support and bunkers (vosku_frame_support.cpp, vosku_frame_bunkers.cpp) ----
     // Tests of the Support and Bunkers pages reach the frame's state through this.
@@ -349,17 +353,6 @@ private:
 
     // ---- Generator (vosku_frame_generator.cpp) ----
     void SetGeneratorSquadCounts();
-    // The faction id of the combo box's entry (-1 with none) and the doctrine
-    // position of the choice's entry (-1 with none).
-    int SelectedFactionId() const;
-    int SelectedDoctrinePosition() const;
-    // The doctrine choice's entry of the doctrine in effect (0 when none lists it).
-    int DoctrineEntryInEffect() const;
-    // The squad check for one squad, and for every squad in roster order.
-    void CheckSquadAt(int index);
-    void CheckEverySquad();
-    // Column "TV" of every squad's row after the free-infantry charging changed.
-    void ShowSquadUnitsTV();
     void RefreshAfterGeneration();
     void RefreshPrimaryBias();
     void RefreshSecondaryBias();
@@ -373,10 +366,6 @@ private:
     // ---- Force files and closing (vosku_frame_files.cpp) ----
     void NewForce();
     void OpenForce();
-    // A click on unit row `row` of either unit grid.
-    void SelectSquadUnit(int row);
-    // Rows of grid6 for the available upgrades, with their costs for the unit.
-    void WriteAvailableUpgradeRows(SquadMember* unit);
     void SaveForce();
     void ResetForce();
 
