@@ -113,6 +113,21 @@ TEST_F(UpgradesPage, ClickingAUnitOffersItsUpgradesWithTheirCosts)
     EXPECT_TRUE(Grid(DRAMIKFrame::ID_GRID3)->IsInSelection(RowOf(unit), 0));
 }
 
+TEST_F(UpgradesPage, TheSquadSelectorOfThePageSelectsForBothPages)
+{
+    const int second = AddSquad(0, 1);
+    auto* units = Find<wxChoice>(DRAMIKFrame::ID_CHOICE2);
+    auto* upgrades = Find<wxChoice>(DRAMIKFrame::ID_CHOICE3);
+    ASSERT_EQ(Access::SelectedSquad(frame), second);
+    upgrades->SetSelection(squad);
+    wxCommandEvent event(wxEVT_CHOICE, upgrades->GetId());
+    event.SetEventObject(upgrades);
+    event.SetInt(squad);
+    upgrades->GetEventHandler()->ProcessEvent(event);
+    EXPECT_EQ(units->GetSelection(), squad);
+    EXPECT_EQ(Access::SelectedSquad(frame), squad);
+}
+
 TEST_F(UpgradesPage, ClearUpgradeInfoEmptiesThePage)
 {
     SquadMember* unit = AddUnit(ModelBuilder().Name("Walker").Type(ZEK).Size(6).SA(7));
