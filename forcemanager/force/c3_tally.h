@@ -8,6 +8,8 @@
 
 #include <wx/string.h>
 
+#include "force/saturating_sum.h"
+
 class C3Tally {
 public:
     // Typed bonuses above this are taken divided by 10.
@@ -19,16 +21,19 @@ public:
     void ResetBonus() { bonus = 0; }
     // Force reset: the parts go, the bonus stays.
     void ResetParts();
-    // n may be negative.
-    void AddSquadC3(int n) { squadC3 += n; }
-    void AddUnitC3(int n) { unitC3 += n; }
-    void AddUpgradeC3(int n) { upgradeC3 += n; }
+    // n may be negative. The parts and the total are held within 32 bits.
+    void AddSquadC3(int n) { squadC3 = SaturatingAdd(squadC3, n); }
+    void AddUnitC3(int n) { unitC3 = SaturatingAdd(unitC3, n); }
+    void AddUpgradeC3(int n) { upgradeC3 = SaturatingAdd(upgradeC3, n); }
 
     std::int32_t GetBonus() const { return bonus; }
     std::int32_t GetSquadC3() const { return squadC3; }
     std::int32_t GetUnitC3() const { return unitC3; }
     std::int32_t GetUpgradeC3() const { return upgradeC3; }
-    std::int32_t GetTotal() const { return bonus + squadC3 + unitC3 + upgradeC3; }
+    std::int32_t GetTotal() const
+    {
+        return SaturateToInt32(std::int64_t{bonus} + squadC3 + unitC3 + upgradeC3);
+    }
 
     // "%i", without separators.
     wxString GetTotalText() const;

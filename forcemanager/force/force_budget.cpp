@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "force/number_texts.h"
+#include "force/saturating_sum.h"
 #include "io/number_text.h"
 
 namespace {
@@ -40,9 +41,9 @@ void ForceBudget::SetUpgradeAllowance(bool on)
 
 void ForceBudget::AddSpent(int units, int upgrades, int support)
 {
-    unitsSpent += units;
-    upgradesSpent += upgrades;
-    supportSpent += support;
+    unitsSpent = SaturatingAdd(unitsSpent, units);
+    upgradesSpent = SaturatingAdd(upgradesSpent, upgrades);
+    supportSpent = SaturatingAdd(supportSpent, support);
     Recompute();
 }
 
@@ -56,22 +57,25 @@ void ForceBudget::ResetSpent()
 
 void ForceBudget::Recompute()
 {
-    flexibleUsed = 0;
+    // In 64 bits, held at the 32-bit limits: an overspent force stays overspent.
+    std::int64_t flexible = 0;
+    std::int64_t support = supportSpent;
     unitsCounted = unitsSpent;
-    supportCounted = supportSpent;
     upgradesCounted = upgradesSpent;
     if (upgradesSpent > upgradesLimit) {
-        supportCounted = supportSpent + (upgradesSpent - upgradesLimit);
+        support += std::int64_t{upgradesSpent} - upgradesLimit;
         upgradesCounted = upgradesLimit;
     }
     if (unitsSpent > unitsLimit) {
-        flexibleUsed = unitsSpent - unitsLimit;
+        flexible = std::int64_t{unitsSpent} - unitsLimit;
         unitsCounted = unitsLimit;
     }
-    if (supportCounted > supportLimit) {
-        flexibleUsed += supportCounted - supportLimit;
-        supportCounted = supportLimit;
+    if (support > supportLimit) {
+        flexible += support - supportLimit;
+        support = supportLimit;
     }
+    supportCounted = SaturateToInt32(support);
+    flexibleUsed = SaturateToInt32(flexible);
 }
 
 bool ForceBudget::CanAfford(int units, int upgrades, int support) const

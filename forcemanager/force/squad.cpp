@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "catalogues/vocabulary.h"
+#include "force/saturating_sum.h"
 
 namespace {
 
@@ -127,7 +128,7 @@ SquadMember* Squad::AddModel(const Model* model)
         return nullptr;
     Member member = std::make_unique<SquadMember>(model);
     member->SetChargedTV(model->GetTV());
-    unitsTV += model->GetTV();
+    unitsTV = SaturatingAdd(unitsTV, model->GetTV());
 
     if (squadClass == CLASS_CARD_COLLECTION)
         return InsertCardOrder(std::move(member));
@@ -231,8 +232,10 @@ bool Squad::RemoveMember(int i)
     if (!ValidMember(i))
         return false;
     const auto place = members.begin() + i;
-    unitsTV -= (*place)->GetModel().GetTV();
-    upgradesTV -= (*place)->GetUpgradesTV();
+    unitsTV = SaturatingAdd(unitsTV, -std::int64_t{(*place)->GetModel().GetTV()});
+    upgradesTV = SaturatingAdd(upgradesTV, -std::int64_t{(*place)->GetUpgradesTV()});
+    if (officerMember == place->get())
+        officerMember = nullptr;
     members.erase(place);
     return true;
 }
@@ -240,6 +243,30 @@ bool Squad::RemoveMember(int i)
 SquadMember* Squad::GetMember(int i) const
 {
     return ValidMember(i) ? members[static_cast<std::size_t>(i)].get() : nullptr;
+}
+
+int Squad::IndexOf(const SquadMember* member) const
+{
+    for (int i = 0; i < GetMemberCount(); ++i)
+        if (members[static_cast<std::size_t>(i)].get() == member)
+            return i;
+    return -1;
+}
+
+int Squad::FirstIndexOfModel(const Model* model) const
+{
+    for (int i = 0; i < GetMemberCount(); ++i)
+        if (&MemberModel(i) == model)
+            return i;
+    return -1;
+}
+
+int Squad::LastIndexOfModel(const Model* model) const
+{
+    for (int i = GetMemberCount() - 1; i >= 0; --i)
+        if (&MemberModel(i) == model)
+            return i;
+    return -1;
 }
 
 wxString Squad::GetMemberName(int i) const
@@ -295,7 +322,7 @@ bool Squad::AddMemberUpgrade(int i, int upgradeId, int cost, int grantedSA, int 
     if (!ValidMember(i))
         return false;
     GetMember(i)->AddUpgrade(upgradeId, cost, grantedSA, mvDelta);
-    upgradesTV += cost;
+    upgradesTV = SaturatingAdd(upgradesTV, cost);
     return true;
 }
 
@@ -303,7 +330,7 @@ bool Squad::RemoveMemberUpgrade(int i, int upgradeId, int cost, int mvDelta)
 {
     if (!ValidMember(i) || !GetMember(i)->RemoveUpgrade(upgradeId, cost, mvDelta))
         return false;
-    upgradesTV -= cost;
+    upgradesTV = SaturatingAdd(upgradesTV, -std::int64_t{cost});
     return true;
 }
 
@@ -356,21 +383,22 @@ int Squad::GetTopTwoInfantryTV() const
     for (int i = 0; i < GetMemberCount(); ++i)
         if (IsInfantry(MemberModel(i)))
             top.Offer(MemberModel(i).GetTV(), i);
-    return top.firstTV + top.secondTV;
+    return SaturatingAdd(top.firstTV, top.secondTV);
 }
 
 void Squad::RecalcTV()
 {
-    unitsTV = 0;
+    std::int64_t total = 0;
     for (const Member& member : members) {
         member->SetChargedTV(member->GetModel().GetTV());
-        unitsTV += member->GetModel().GetTV();
+        total += member->GetModel().GetTV();
     }
+    unitsTV = SaturateToInt32(total);
 }
 
 void Squad::RecalcTVWithFreeInfantry()
 {
-    int total = 0;
+    std::int64_t total = 0;
     TopTwo top;
     for (int i = 0; i < GetMemberCount(); ++i) {
         const int tv = MemberModel(i).GetTV();
@@ -383,5 +411,5 @@ void Squad::RecalcTVWithFreeInfantry()
         members[static_cast<std::size_t>(top.firstPos)]->SetChargedTV(0);
     if (top.secondPos >= 0)
         members[static_cast<std::size_t>(top.secondPos)]->SetChargedTV(0);
-    unitsTV = total - top.firstTV - top.secondTV;
+    unitsTV = SaturateToInt32(total - top.firstTV - top.secondTV);
 }

@@ -7,7 +7,8 @@
 //
 // Members are owned by the squad; their models belong to the model library and
 // must outlive the squad. Member indexes are 0-based; an index outside the
-// squad is refused (false, null, "" or 0) rather than trusted.
+// squad is refused (false, null, "" or 0) rather than trusted. The value totals
+// are summed in 64 bits and held at the 32-bit limits, so they never wrap.
 
 #include <cstdint>
 #include <memory>
@@ -61,17 +62,34 @@ public:
     bool HasAutoLabel() const { return autoLabel; }
     bool HasOfficer() const { return hasOfficer; }
     void SetHasOfficer(bool value) { hasOfficer = value; }
+    // A member holds an upgrade that makes it the force officer.
+    bool HasUpgradeFlag() const { return upgradeFlag; }
+    void SetUpgradeFlag(bool value) { upgradeFlag = value; }
+    // The squad's NCO: the command value of its upgrade, the DT of the member
+    // holding it, and that member (null when none; a removed member never stays here).
+    std::int32_t GetOfficerCommand() const { return officerCommand; }
+    std::int32_t GetOfficerHolderDT() const { return officerHolderDT; }
+    SquadMember* GetOfficerMember() const { return officerMember; }
+    void SetOfficerCommand(int value) { officerCommand = value; }
+    void SetOfficerHolderDT(int value) { officerHolderDT = value; }
+    void SetOfficerMember(SquadMember* member) { officerMember = member; }
 
     // A new member for the model, inserted in the squad's member order and
     // charged the model's TV. Returns the member; a null model is refused.
     SquadMember* AddModel(const Model* model);
     // Removes member i with its upgrades: the model's TV (not the charged TV) and
     // the member's upgrade costs leave the totals. Callers under the
-    // free-infantry rule recompute afterwards.
+    // free-infantry rule recompute afterwards. When it held the NCO upgrade,
+    // the squad's officer member becomes null.
     bool RemoveMember(int i);
     int GetMemberCount() const { return static_cast<int>(members.size()); }
     // Member i; null outside the squad.
     SquadMember* GetMember(int i) const;
+    // Position of this very member; -1 when it is not one of the squad's.
+    int IndexOf(const SquadMember* member) const;
+    // The first and last member whose model is this very model; -1 when none.
+    int FirstIndexOfModel(const Model* model) const;
+    int LastIndexOfModel(const Model* model) const;
     wxString GetMemberName(int i) const;
     // The first member whose model name equals name exactly; -1 when none.
     int FindMemberByName(const wxString& memberName) const;
@@ -134,4 +152,8 @@ private:
     std::int32_t unitsTV = 0;
     std::int32_t status = STATUS_ERR;
     bool hasOfficer = false;
+    bool upgradeFlag = false;
+    std::int32_t officerCommand = 0;
+    std::int32_t officerHolderDT = 0;
+    SquadMember* officerMember = nullptr;  // one of members, or null
 };

@@ -145,6 +145,25 @@ int SquadRoster::GetFlightCount() const
     return static_cast<int>(lists[FLIGHT_LIST].size());
 }
 
+int SquadRoster::GetFireSupportCount() const
+{
+    return static_cast<int>(lists[FIRST_SECONDARY_LIST].size());
+}
+
+int SquadRoster::IndexOf(const Squad* squad) const
+{
+    if (!squad)
+        return -1;
+    int index = 0;
+    for (const SquadList& list : lists)
+        for (const auto& held : list) {
+            if (held.get() == squad)
+                return index;
+            ++index;
+        }
+    return -1;
+}
+
 int SquadRoster::CountMembers(int i, int type, int task) const
 {
     const Squad* squad = GetSquad(i);

@@ -36,7 +36,7 @@ public:
     // and task; its global index, or -1 for a class or task without a list or a
     // full list. Nothing is shown.
     int AddSquad(int squadClass, int task);
-    // Squad i; null outside the roster.
+    // Squad i; null outside the roster (a negative i too: callers check).
     Squad* GetSquad(int i) const;
     // Removes squad i; the squads behind it in its list move one number down.
     void RemoveSquad(int i);
@@ -54,6 +54,10 @@ public:
     int GetPrimaryCount() const;
     int GetSecondaryCount() const;
     int GetFlightCount() const;
+    // Secondary Fire Support squads.
+    int GetFireSupportCount() const;
+    // Global index of this very squad; -1 when it is not in the roster (or null).
+    int IndexOf(const Squad* squad) const;
     // Members of squad i whose model has this type and this task; 0 or less
     // means any.
     int CountMembers(int i, int type, int task) const;

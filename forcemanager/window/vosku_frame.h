@@ -52,9 +52,12 @@
 #include "library/model_list.h"
 #include "lists/name_id_list.h"
 #include "lists/sa_entry_list.h"
+#include "rules/bunker_rules.h"
+#include "rules/squad_rules.h"
 #include "window/vosku_window_ids.h"
 
 class Model;
+struct ForceOfficer;
 class PdfDocument;
 class Squad;
 class SquadMember;
@@ -233,6 +236,8 @@ private:
     void OnClose(wxCloseEvent& event);
 
     // ---- Squads (vosku_frame_squads.cpp) ----
+    // Tests of the Squads page, the squad checks and the force header reach the frame's state through this.
+    friend struct SquadsTestAccess;
     void FillSquadTypeList();
     // The squads grid row and selector entries of a squad just added by the player.
     void AddSquadRow(int index, int squadClass, int task);
@@ -245,10 +250,26 @@ private:
     void FillSquadUnitsGrid(wxGrid* grid);
     void InitSquadSizeLimits();
     bool CheckSquadComposition(Squad* squad, int task);
+    // The squad rule check of one squad: status, its "OK" cell and both status boxes.
+    void CheckSquads(int squadIndex);
+    // The same for the selected squad.
     void CheckSquads();
     bool CheckSquadRatio();
 
     // ---- Units (vosku_frame_units.cpp) ----
+    // Tests of the Units page reach the frame's state through this.
+    friend struct UnitsTestAccess;
+    // The squad size limit of a row at the force's faction (7 while typed) and doctrine position.
+    int UnitSizeLimit(int row) const;
+    // The force officer record as the purchase rules keep it, and back.
+    ForceOfficer TakeForceOfficer() const;
+    void StoreForceOfficer(const ForceOfficer& officer);
+    // Columns "#" and "TV" of a squad's row of grid1.
+    void ShowSquadCountAndTV(int squadIndex);
+    // Rewrites the cells of grid4's rows from the model list's results.
+    void WriteAvailableUnitRows();
+    // The rule of the four filter range boxes.
+    void OnRangeBoxText(wxTextCtrl* box, int bound, int& lastAccepted, bool keepLastOnZero);
     bool PurchaseUnit(Squad* squad, const Model* model, bool interactive);
     bool CheckModelForSquad(Squad* squad, const Model* model, bool showMessages);
     bool IsModelInAnySquad(const Model* model) const;
@@ -269,6 +290,11 @@ private:
     // Other pieces call these two ShowFactionList and ShowDoctrineList.
     void BuildFactionList();
     void BuildDoctrineList();
+    void ShowFactionList();
+    void ShowDoctrineList();
+    // The faction id the rules read: the selected entry's id, or 7 while the
+    // faction is typed or no entry is selected.
+    int RuleFactionId() const;
 
     // ---- Doctrine change and its rules (vosku_frame_doctrine.cpp) ----
     void ChangeDoctrine();
@@ -282,8 +308,23 @@ private:
     int RevokeFreeInfantryRule();
     void ApplyDoctrineSliderRules();
     void ApplyDoctrineSquadRules();
+    // The faction id of the combo box's entry (-1 with none) and the doctrine
+    // position of the choice's entry (-1 with none).
+    int SelectedFactionId() const;
+    int SelectedDoctrinePosition() const;
+    // The doctrine choice's entry of the doctrine in effect (0 when none lists it).
+    int DoctrineEntryInEffect() const;
+    // The doctrine position whose doctrine id was last applied (-1 for none).
+    int doctrinePositionInEffect = -1;
+    // The squad check for one squad, and for every squad in roster order.
+    void CheckSquadAt(int index);
+    void CheckEverySquad();
+    // Column "TV" of every squad's row after the free-infantry charging changed.
+    void ShowSquadUnitsTV();
 
     // ---- Upgrades (vosku_frame_upgrades.cpp) ----
+    // Tests of the doctrine change and the Upgrades page reach the frame's state through this.
+    friend struct UpgradesDoctrineTestAccess;
     bool PurchaseUpgrade(SquadMember* member, int upgradeId, int ampedWeaponId);
     void ApplyUnitUpgrade(SquadMember* unit, int unitIndex, int upgradeId);
     void RemoveUnitUpgrade(int squadIndex, SquadMember* unit, int unitIndex, int upgradeId);
@@ -293,8 +334,16 @@ private:
     void ShowUnitUpgrades(SquadMember* unit);
     void BuildUpgradeUnitSAList(SquadMember* unit);
     void ClearUpgradeInfo();
+    // A click on unit row `row` of either unit grid.
+    void SelectSquadUnit(int row);
+    // Rows of grid6 for the available upgrades, with their costs for the unit.
+    void WriteAvailableUpgradeRows(SquadMember* unit);
 
     // ---- Support and bunkers (vosku_frame_support.cpp, vosku_frame_bunkers.cpp) ----
+    // Tests of the Support and Bunkers pages reach the frame's state through this.
+    friend struct SupportBunkersTestAccess;
+    // Keeps one click on the spaces line from opening its dialog twice.
+    SpacesDialogGate spacesDialogGate;
     void FillAvailableSupportGrid();
     void RefreshSelectedSupport();
     void ShowSupportStatus();
@@ -371,7 +420,7 @@ private:
     FactionTable factions;
     NameIdList doctrineList;                        // entries of choice1
     int doctrineId = 0;                             // the force's doctrine, 0 for none
-    int squadSizeLimits[16][50][10] = {};
+    SquadSizeTable squadSizeLimits;
     SquadRoster squadRoster;
     int primarySquadCount = 0;
     int secondarySquadCount = 0;

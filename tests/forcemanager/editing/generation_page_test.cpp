@@ -229,7 +229,7 @@ TEST_F(GenerationPage, TheLastFactionBoxClicksBack)
     EXPECT_EQ(Percent(18)->GetLabel(), "100%");
 }
 
-TEST_F(GenerationPage, DefaultSettingsRestoresAllButSpecialistAndFactions)
+TEST_F(GenerationPage, DefaultSettingsRestoresAllButSpecialistAndPutsTheFactionBiasBack)
 {
     Move(Find<wxSlider>("ID_SLIDER1"), 40);
     Move(Find<wxSlider>("ID_SLIDER2"), 70);
@@ -270,13 +270,17 @@ TEST_F(GenerationPage, DefaultSettingsRestoresAllButSpecialistAndFactions)
     EXPECT_TRUE(Include(20)->GetValue());
     EXPECT_EQ(Slider(20)->GetValue(), 50);
     EXPECT_FALSE(Include(10)->GetValue());
-    // The primary "Specialist" row and the faction rows stay as they were.
+    // The primary "Specialist" row stays as it was.
     EXPECT_TRUE(Include(3)->GetValue());
     EXPECT_EQ(Slider(3)->GetValue(), 30);
     EXPECT_TRUE(Slider(3)->IsEnabled());
-    for (int s = 12; s <= 19; ++s)
-        EXPECT_EQ(Slider(s)->GetValue(), factions[s - 12]) << s;
-    EXPECT_FALSE(Include(12)->GetValue());
+    // The doctrine change puts the faction bias back over the moved rows: the first
+    // faction entry (faction 0, on its first doctrine) shares it among the seven factions.
+    ASSERT_NE(factions[1], 14);
+    for (int s = 12; s <= 18; ++s)
+        EXPECT_EQ(Slider(s)->GetValue(), 14) << s;
+    EXPECT_EQ(Slider(19)->GetValue(), 0);
+    EXPECT_TRUE(Include(12)->GetValue());
 
 }
 

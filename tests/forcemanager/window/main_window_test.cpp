@@ -242,7 +242,13 @@ TEST_F(VoskuMainWindow, EveryGridLeavesRoomForItsScrollBar)
         SCOPED_TRACE(name);
         auto* grid = dynamic_cast<wxGrid*>(Control(frame, name.c_str()));
         ASSERT_NE(grid, nullptr);
-        EXPECT_EQ(grid->GetNumberRows(), 0);
+        // The constructor fills the support and bunker weapon lists from their catalogues.
+        if (n == 8)
+            EXPECT_EQ(grid->GetNumberRows(), frame->GetSupportManager().GetCount());
+        else if (n == 10)
+            EXPECT_EQ(grid->GetNumberRows(), frame->GetWeaponManager().GetAvailableCount());
+        else
+            EXPECT_EQ(grid->GetNumberRows(), 0);
         int widths = grid->GetRowLabelSize();
         for (int c = 0; c < grid->GetNumberCols(); ++c)
             widths += grid->GetColSize(c);
