@@ -63,8 +63,9 @@ protected:
         EXPECT_EQ(dialog->GetMessageDialogStyle() & wxICON_MASK, icon_);
         // A box made without a parent is given the active window by the toolkit, so
         // only a parent that was passed can be told apart.
-        if (parent_ != nullptr)
+        if (parent_ != nullptr) {
             EXPECT_EQ(dialog->GetParent(), parent_);
+        }
         if (whileShown_)
             whileShown_();
         return answer_;

@@ -67,7 +67,7 @@ namespace {
 using Access = UnitsTestAccess;
 
 constexpr int PRIMARY = 0, SECONDARY = 1;
-constexpr int AIRCRAFT = 1, ZEK = 2, INFANTRY = 3, VEHICLE = 4;
+constexpr int AIRCRAFT = 1, ZEK = 2, VEHICLE = 4;
 constexpr int ATTACK = 1, FIRE_SUPPORT = 2, TRANSPORT = 4;
 
 // Factions 0 to 10 with their own names; the combo box starts on the first by name.
