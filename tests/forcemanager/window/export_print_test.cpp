@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <wx/choicdlg.h>
 #include <wx/combobox.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
@@ -18,9 +19,11 @@
 #include <wx/textctrl.h>
 
 #include "expect_message_box.h"
+#include "fixtures/force_file_fixture.h"
 #include "io/temp_pdfs.h"
 #include "sample_base/sample_base.h"
 #include "settings/dialog_expectation.h"
+#include "settings/name_dialog.h"
 #include "settings/print_dialog.h"
 #include "settings/settings_file.h"
 #include "temp_base_folder.h"
@@ -85,6 +88,23 @@ private:
     const wxWindow* parent_;
     int answer_;
 };
+
+// Any refusal of the force check: which rule refuses is the check's business.
+class ExpectForceCheckRefusal : public wxExpectModalBase<wxMessageDialog, ExpectForceCheckRefusal> {
+protected:
+    int OnInvoked(wxMessageDialog* dialog) const override
+    {
+        EXPECT_EQ(dialog->GetTitle(), "VOSKU Alert!");
+        EXPECT_EQ(dialog->GetMessageDialogStyle() & wxICON_MASK, wxICON_EXCLAMATION);
+        return wxID_OK;
+    }
+    wxString GetDefaultDescription() const override { return "a refusal of the force check"; }
+};
+
+ExpectDialog<NameDialog> PlayerInfoAnswered(int answer)
+{
+    return ExpectDialog<NameDialog>([answer](NameDialog*) { return answer; });
+}
 
 using PlayerAct = std::function<void(PrintDialog*)>;
 
@@ -352,4 +372,46 @@ TEST_F(ExportPrint, AForceNameThatIsNoFileNameIsRefusedBeforeTheOptions)
     }
     EXPECT_FALSE(wxFileExists(base.File("pdf/Iron Tide.pdf")));
     EXPECT_EQ(FileBytes(SettingsPath()), settingsBefore);
+}
+
+TEST_F(ExportPrint, TheMenuItemsRunTheForceCheckFirst)
+{
+    ViewerLaunches viewer;
+    for (const int item : {int(DRAMIKFrame::ID_MENUITEM_EXPORTPDF), int(DRAMIKFrame::ID_MENUITEM_PRINT)}) {
+        wxCommandEvent menu(wxEVT_MENU, item);
+        // Cancel in Player Info ends it; a force without squads is refused.
+        // Either way no print options follow.
+        wxTEST_DIALOG(frame->ProcessWindowEvent(menu), PlayerInfoAnswered(wxID_CANCEL));
+        wxTEST_DIALOG(frame->ProcessWindowEvent(menu), PlayerInfoAnswered(wxID_OK), ExpectForceCheckRefusal());
+    }
+    EXPECT_FALSE(wxFileExists(ExportPath()));
+    EXPECT_FALSE(wxFileExists(PrintFile(0)));
+    EXPECT_TRUE(viewer.targets.empty());
+    EXPECT_EQ(FileBytes(SettingsPath()), settingsBefore);
+}
+
+// Buys the file's units through the Units page's purchase routine: waits for
+// the force-editing routines in branches that do not have them yet.
+TEST_F(ExportPrint, AnOpenedForceIsExportedWithItsUnits)
+{
+    ForceFileFixture file;
+    file.factionSelection = -1;
+    file.customFaction = "Rebels";
+    ForceFileSquad squad;
+    squad.squadClass = 0;
+    squad.task = 1;
+    squad.units = {{"Mule", {}, {}}, {"Mule", {}, {}}};
+    file.squads = {squad};
+    base.Write("forces/" + FORCE_NAME + ".zfl", ForceFileFixtureBytes(file));
+    wxCommandEvent open(wxEVT_MENU, DRAMIKFrame::ID_MENUITEM_OPEN);
+    wxTEST_DIALOG(frame->ProcessWindowEvent(open), ExpectDialog<wxSingleChoiceDialog>([](wxSingleChoiceDialog* d) {
+                      d->SetSelection(0);
+                      return wxID_OK;
+                  }));
+    NameBox()->ChangeValue(FORCE_NAME);
+
+    wxTEST_DIALOG(frame->ExportCheckedForce(), PrintOptionsAnswered(wxID_OK));
+    const std::string text = RunTool("pdftotext -layout '" + ExportPath().ToStdString() + "' -");
+    for (const char* expected : {"IRON TIDE", "REBELS", "SQUAD BREAKDOWN", "Attack Squads", "Mule"})
+        EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
 }
