@@ -409,8 +409,9 @@ private:
     bool printEveryModel = true;
     int printDetail = 1;                            // 0 no breakdown, 1 low, 2 high detail
     bool printReference = true;
-    // saDescriptions, upgradeDescriptions, supportDescriptions: the description
-    // lists come here with the force document.
+    // The description lists and the write position (pdfLeftColumn, pdfX, pdfY)
+    // are the document writer's own, set afresh for every document; these three
+    // stay in their place and are not read. pdfUserModels goes to the writer.
     bool pdfLeftColumn = true;
     bool pdfUserModels = false;
     double pdfX = 0.0;
