@@ -354,3 +354,10 @@ TEST_F(ForceFilesWindow, ClosingAnUnchangedForceAsksNothing)
     frame->Close(false);
     EXPECT_TRUE(wxTheApp->IsScheduledForDestruction(frame));
 }
+
+TEST_F(ForceFilesWindow, TheToolkitsValidationHookIsNotTheForceCheck)
+{
+    // The toolkit validates the window's controls: no Player Info, no force rules.
+    wxWindow* window = frame;
+    EXPECT_TRUE(window->Validate());
+}
