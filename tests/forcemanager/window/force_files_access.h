@@ -88,6 +88,7 @@ struct ForceFilesTestAccess {
             frame->grid1->InsertRows(index, 1);
             frame->choice2->Insert(frame->squadRoster.GetSquadLabel(index), static_cast<unsigned int>(index));
             frame->choice3->Insert(frame->squadRoster.GetSquadLabel(index), static_cast<unsigned int>(index));
+            ++(squadClass == 0 ? frame->primarySquadCount : frame->secondarySquadCount);
         }
         return index;
     }

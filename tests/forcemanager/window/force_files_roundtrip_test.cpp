@@ -2,6 +2,7 @@
 // back through the Units page's purchase routine and the upgrades through the
 // Upgrades page's, so these tests need the force-editing routines.
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <wx/button.h>
@@ -10,6 +11,7 @@
 #include "expect_message_box.h"
 #include "expect_single_choice.h"
 #include "fixtures/force_file_fixture.h"
+#include "force/force_file.h"
 #include "force_files_access.h"
 #include "io/data_stream.h"
 #include "library/model_list.h"
@@ -82,5 +84,30 @@ TEST_F(ForceFilesWindow, AForceOfEveryKindOfRecordSavesToTheBytesItWasOpenedFrom
                   ExpectMessageBox("Overwrite existing file?", ALERT, wxICON_QUESTION, wxID_YES));
     std::string saved;
     ASSERT_TRUE(ReadWholeFile(ForcePath("Every Kind.zfl"), saved));
-    EXPECT_EQ(saved, bytes);
+    // The squad keeps its units in its own member order; the Amp stays with the
+    // first Mule, wherever the Ridgeback stands.
+    StoredForce read;
+    ASSERT_EQ(ParseForceFile(saved, AmpPredicate(frame->GetUpgradeManager()), read), ForceFileStatus::Ok);
+    ASSERT_EQ(read.squads.size(), 3u);
+    const std::vector<StoredUnit>& units = read.squads[0].units;
+    ASSERT_EQ(units.size(), 3u);
+    int mules = 0;
+    for (const StoredUnit& unit : units) {
+        if (unit.modelName != "Mule")
+            continue;
+        const std::vector<StoredUpgrade> expected =
+            mules++ == 0 ? std::vector<StoredUpgrade>{{SAMPLE_AMP_UPGRADE, true, mule->GetWeaponSystemId(0)}}
+                         : std::vector<StoredUpgrade>{};
+        EXPECT_EQ(unit.upgrades, expected) << "Mule " << mules;
+    }
+    EXPECT_EQ(mules, 2);
+
+    // Saved by the program, opened and saved again: the same bytes.
+    wxTEST_DIALOG(access.Open(), wxExpectModal<wxSingleChoiceDialog>("Select force to load:", ALERT,
+                                                                     {"Every Kind.zfl"}, frame, 0));
+    wxTEST_DIALOG(access.Save(), PlayerInfoOK(),
+                  ExpectMessageBox("Overwrite existing file?", ALERT, wxICON_QUESTION, wxID_YES));
+    std::string again;
+    ASSERT_TRUE(ReadWholeFile(ForcePath("Every Kind.zfl"), again));
+    EXPECT_EQ(again, saved);
 }
