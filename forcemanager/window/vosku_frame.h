@@ -60,6 +60,10 @@ class Model;
 struct ForceOfficer;
 class PdfDocument;
 class Squad;
+struct StoredBunker;
+struct StoredForce;
+struct StoredSquad;
+struct ForceDocumentView;
 class SquadMember;
 class wxButton;
 class wxCheckBox;
@@ -368,31 +372,39 @@ private:
     void OpenForce();
     void SaveForce();
     void ResetForce();
+    // Open after the file was read and checked: the stored force replaces the
+    // current one through the pages' routines; answers the model names the
+    // library lacks, each once, in the order first met.
+    std::vector<wxString> ApplyStoredForce(const StoredForce& stored, const wxString& fileName);
+    // Squad s of the file; false when the roster does not place it at s.
+    bool OpenStoredSquad(const StoredSquad& stored, int s, std::vector<wxString>& missing);
+    void OpenStoredBunker(const StoredBunker& stored);
+    // The force as its file keeps it: the header from the controls, the rest from the force model.
+    void GatherStoredForce(StoredForce& force);
+    // Tests of New, Open, Save, the force check and closing reach the frame's state through this.
+    friend struct ForceFilesTestAccess;
 
     // ---- Force document (vosku_frame_printing.cpp) ----
+    // The document's sections and its page flow belong to ForceDocumentWriter
+    // (document/), which holds its own write position; the frame fills a view of
+    // the force for it and runs export and print.
     void ExportPDF();
     void PrintForce();
-    void RunPrintOptions(const wxString& path);
-    PdfDocument* BuildForceDocument();
-    void WritePageHeader(PdfDocument* pdf);
-    void WriteForceRoster(PdfDocument* pdf);
-    void WriteSquadBreakdown(PdfDocument* pdf);
-    void WriteSquadBreakdownLine(SquadMember* member);
-    void WriteSupportTable(PdfDocument* pdf);
-    wxString WriteSupportLine(bool turret, int weaponId);
-    void BreakPage(PdfDocument* pdf, double height);
-    void WriteModelCards(PdfDocument* pdf);
-    void WriteBunkerCards(PdfDocument* pdf, int bunker, int column, int row, int slotInGroup, int bunkerGroup);
-    void WriteDescriptions(PdfDocument* pdf);
-    void WriteSADescriptions(PdfDocument* pdf);
-    void WriteUpgradeDescriptions(PdfDocument* pdf);
-    void WriteSupportDescriptions(PdfDocument* pdf);
-    void WriteDescriptionTitle(PdfDocument* pdf, const wxString& title);
-    void WriteDescriptionEntry(PdfDocument* pdf, const wxString& title, const wxString& qualifier,
-                               const wxString& text);
-    void MeasureDescription(PdfDocument* pdf, double extra, const wxString& title, const wxString& qualifier,
-                            const wxString& text);
+    // The Print Options dialog: false after Cancel; after OK the options are
+    // stored and the settings file is rewritten.
+    bool RunPrintOptions();
+    // The force as the document writer reads it, from the members and controls.
+    ForceDocumentView MakeForceDocumentView() const;
 
+public:
+    // Export and print once the force check has passed: the overwrite question
+    // or the print file, the print options, the document (and for print the
+    // viewer). The menu handlers run the check first; the window tests call
+    // these directly, for forces that only the editing routines could complete.
+    void ExportCheckedForce();
+    void PrintCheckedForce();
+
+private:
     // ---- Data members, in the order of their construction ----
     GeneratorOptions generatorOptions;              // bias settings and the base folder
     bool dirty = false;                             // the force has unsaved changes
@@ -446,8 +458,9 @@ private:
     bool printEveryModel = true;
     int printDetail = 1;                            // 0 no breakdown, 1 low, 2 high detail
     bool printReference = true;
-    // saDescriptions, upgradeDescriptions, supportDescriptions: the description
-    // lists come here with the force document.
+    // The description lists and the write position (pdfLeftColumn, pdfX, pdfY)
+    // are the document writer's own, set afresh for every document; these three
+    // stay in their place and are not read. pdfUserModels goes to the writer.
     bool pdfLeftColumn = true;
     bool pdfUserModels = false;
     double pdfX = 0.0;

@@ -1,0 +1,399 @@
+// Open on the real window: the chooser, the read-only warning, refused files
+// that leave the force as it was, the options of old versions, the models the
+// library lacks, support and bunkers held to the budget, and New.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/testing.h>
+
+#include "expect_message_box.h"
+#include "expect_single_choice.h"
+#include "fixtures/force_file_fixture.h"
+#include "force_files_access.h"
+
+namespace {
+
+const wxString ALERT = "VOSKU Alert!";
+const wxString ERROR_CAPTION = "VOSKU Error!";
+
+// A force nobody would open by mistake: it shows whether a refused file left it alone.
+void MarkCurrentForce(const ForceFilesTestAccess& access)
+{
+    access.frame->SetTitle("ZEK Force Manager [mine.zfl]");
+    access.NameBox()->SetValue("mine");
+    access.Dirty() = false;
+}
+
+void ExpectCurrentForceKept(const ForceFilesTestAccess& access)
+{
+    EXPECT_EQ(access.frame->GetTitle(), "ZEK Force Manager [mine.zfl]");
+    EXPECT_EQ(access.NameBox()->GetValue(), "mine");
+}
+
+ForceFileFixture TypedFactionForce()
+{
+    ForceFileFixture f;
+    f.playerName = "Bob";
+    f.options = 5;
+    f.factionSelection = -1;
+    f.customFaction = "Rebels";
+    f.c3Bonus = 2;
+    return f;
+}
+
+}  // namespace
+
+TEST_F(ForceFilesWindow, OpenWithoutForceFilesSaysSoAndChangesNothing)
+{
+    const auto access = Access();
+    MarkCurrentForce(access);
+    // An empty folder, one holding only other files, a hidden force file or a
+    // folder named like one, and no folder at all.
+    base.Write("forces/notes.txt", "x");
+    base.Write("forces/.hidden.zfl", "x");
+    ASSERT_TRUE(MakeFolders(ForcePath("folder.zfl")));
+    wxTEST_DIALOG(access.Open(), ExpectMessageBox("No saved forces found.", ALERT, wxICON_EXCLAMATION));
+    ExpectCurrentForceKept(access);
+
+    ASSERT_TRUE(wxFileName::Rmdir(base.File("forces"), wxPATH_RMDIR_RECURSIVE));
+    wxTEST_DIALOG(access.Open(), ExpectMessageBox("No saved forces found.", ALERT, wxICON_EXCLAMATION));
+    ExpectCurrentForceKept(access);
+}
+
+TEST_F(ForceFilesWindow, TheChooserListsForceFilesSortedAndCancelKeepsTheForce)
+{
+    const auto access = Access();
+    MarkCurrentForce(access);
+    const std::string bytes = ForceFileFixtureBytes(ForceFileFixture());
+    for (const char* name : {"zulu.zfl", "Alpha.ZFL", "bravo.Zfl", ".hidden.zfl", "charlie.zfl.bak", "delta.txt"})
+        base.Write(wxString("forces/") + name, bytes);
+    wxTEST_DIALOG(access.Open(), wxExpectModal<wxSingleChoiceDialog>("Select force to load:", ALERT,
+                                                                     {"Alpha.ZFL", "bravo.Zfl", "zulu.zfl"},
+                                                                     frame, -1));
+    ExpectCurrentForceKept(access);
+}
+
+TEST_F(ForceFilesWindow, OpenAsksFirstWhenTheForceHasUnsavedChanges)
+{
+    const auto access = Access();
+    base.Write("forces/one.zfl", ForceFileFixtureBytes(ForceFileFixture()));
+    MarkCurrentForce(access);
+    access.Dirty() = true;
+    // No: nothing is listed.
+    wxTEST_DIALOG(access.Open(), ExpectMessageBox("Unsaved changes will be lost!  Continue anyway?",
+                                                  "Please confirm", wxICON_QUESTION, wxID_NO));
+    ExpectCurrentForceKept(access);
+    EXPECT_TRUE(access.Dirty());
+    // Yes, then Cancel in the chooser: still the same force, still unsaved.
+    wxTEST_DIALOG(access.Open(),
+                  ExpectMessageBox("Unsaved changes will be lost!  Continue anyway?", "Please confirm",
+                                   wxICON_QUESTION, wxID_YES),
+                  wxExpectModal<wxSingleChoiceDialog>("Select force to load:", ALERT, {"one.zfl"}, frame, -1));
+    ExpectCurrentForceKept(access);
+    EXPECT_TRUE(access.Dirty());
+}
+
+TEST_F(ForceFilesWindow, OpenRestoresTheHeaderOfATypedFactionForce)
+{
+    const auto access = Access();
+    base.Write("forces/Rebel Army.zfl", ForceFileFixtureBytes(TypedFactionForce()));
+    access.Dirty() = false;
+    wxTEST_DIALOG(access.Open(),
+                  wxExpectModal<wxSingleChoiceDialog>("Select force to load:", ALERT, {"Rebel Army.zfl"}, frame, 0));
+    EXPECT_EQ(frame->GetTitle(), "ZEK Force Manager [Rebel Army.zfl]");
+    EXPECT_EQ(access.NameBox()->GetValue(), "Rebel Army");
+    EXPECT_EQ(access.FactionBox()->GetValue(), "Rebels");
+    EXPECT_EQ(access.FactionBox()->GetSelection(), wxNOT_FOUND);
+    EXPECT_EQ(access.Player(), "Bob||");
+    EXPECT_TRUE(access.HardLimitTVP());
+    EXPECT_FALSE(access.HardLimitSquads());
+    EXPECT_TRUE(access.UserModels());
+    EXPECT_EQ(access.Box("ID_TEXTCTRL2")->GetValue(), "3000");
+    EXPECT_EQ(access.Box("ID_TEXTCTRL6")->GetValue(), "2");
+    EXPECT_EQ(access.Budget().GetTotal(), 3000);
+    EXPECT_EQ(access.Notebook()->GetSelection(), 0);
+    EXPECT_FALSE(access.Dirty());
+}
+
+TEST_F(ForceFilesWindow, OptionsOfEveryVersionSetTheMenuMarks)
+{
+    struct Case {
+        std::int32_t version;
+        std::int32_t options;  // the options word of version 16
+        bool tvp, squads, userModels;
+    };
+    const Case cases[] = {
+        {13, 0, true, false, true},   // 8 + 5
+        {12, 0, false, false, true},  // 8 + 4
+        {8, 0, false, false, false},
+        {15, 0, true, true, true},
+        {16, 13, true, false, false},  // above 7: only the rest modulo 2 counts
+        {16, 6, false, true, true},
+    };
+    const auto access = Access();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "version " << c.version << " options " << c.options);
+        ForceFileFixture f;
+        f.version = c.version;
+        f.options = c.options;
+        f.playerName = "Old";  // written only by version 16
+        base.Write("forces/f.zfl", ForceFileFixtureBytes(f));
+        access.SetOptions(!c.tvp, !c.squads, !c.userModels);
+        access.SetPlayer("x", "y", "z");
+        wxTEST_DIALOG(access.Open(),
+                      wxExpectModal<wxSingleChoiceDialog>("Select force to load:", ALERT, {"f.zfl"}, frame, 0));
+        EXPECT_EQ(access.HardLimitTVP(), c.tvp);
+        EXPECT_EQ(access.HardLimitSquads(), c.squads);
+        EXPECT_EQ(access.UserModels(), c.userModels);
+        EXPECT_EQ(access.Player(), c.version == 16 ? "Old||" : "||");
+    }
+}
+
+TEST_F(ForceFilesWindow, ARefusedFileLeavesTheCurrentForceAsItWas)
+{
+    const auto access = Access();
+    struct Case {
+        const char* what;
+        std::string bytes;
+        wxString message;
+    };
+    ForceFileFixture v7;
+    v7.version = 7;
+    ForceFileFixture v17;
+    v17.version = 17;
+    ForceFileFixture badClass;
+    badClass.squads.resize(1);
+    badClass.squads[0].squadClass = 2;
+    ForceFileFixture badTask;
+    badTask.squads.resize(1);
+    badTask.squads[0].task = 5;
+    ForceFileFixture twoSpecialists;
+    twoSpecialists.squads.resize(2);
+    twoSpecialists.squads[0].task = twoSpecialists.squads[1].task = 4;
+    ForceFileFixture badFaction;
+    badFaction.factionSelection = 999;
+    ForceFileFixture badDoctrine;
+    badDoctrine.doctrineSelection = 99;
+    ForceFileFixture negativeSpaces;
+    negativeSpaces.bunkers = {{"", -1, -1, 0}};
+    ForceFileFixture countPastTheData;
+    countPastTheData.rawSupportCount = 1000;
+    const std::string example = ForceFileFixtureBytes(TypedFactionForce());
+    const Case cases[] = {
+        {"version 7", ForceFileFixtureBytes(v7), "File version invalid for: f.zfl"},
+        {"version 17", ForceFileFixtureBytes(v17), "File version invalid for: f.zfl"},
+        {"squad class 2", ForceFileFixtureBytes(badClass), "Force file damaged: f.zfl"},
+        {"secondary task 5 as primary", ForceFileFixtureBytes(badTask), "Force file damaged: f.zfl"},
+        {"second Specialist squad", ForceFileFixtureBytes(twoSpecialists), "Force file damaged: f.zfl"},
+        {"faction outside the box", ForceFileFixtureBytes(badFaction), "Force file damaged: f.zfl"},
+        {"doctrine outside the box", ForceFileFixtureBytes(badDoctrine), "Force file damaged: f.zfl"},
+        {"negative extra spaces", ForceFileFixtureBytes(negativeSpaces), "Force file damaged: f.zfl"},
+        {"support count past the data", ForceFileFixtureBytes(countPastTheData), "Force file damaged: f.zfl"},
+        {"empty file", "", "Force file damaged: f.zfl"},
+        {"cut in the header", example.substr(0, 30), "Force file damaged: f.zfl"},
+        {"cut before the bunker count", example.substr(0, example.size() - 4), "Force file damaged: f.zfl"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        base.Write("forces/f.zfl", c.bytes);
+        MarkCurrentForce(access);
+        access.SetOptions(false, false, false);
+        ASSERT_TRUE(access.Bunkers().Add());
+        access.Dirty() = true;
+        wxTEST_DIALOG(access.Open(),
+                      ExpectMessageBox("Unsaved changes will be lost!  Continue anyway?", "Please confirm",
+                                       wxICON_QUESTION, wxID_YES),
+                      wxExpectModal<wxSingleChoiceDialog>("Select force to load:", ALERT, {"f.zfl"}, frame, 0),
+                      ExpectMessageBox(c.message, ERROR_CAPTION, wxICON_ERROR));
+        ExpectCurrentForceKept(access);
+        EXPECT_FALSE(access.HardLimitTVP());
+        EXPECT_EQ(access.Bunkers().GetCount(), 1);
+        EXPECT_TRUE(access.Dirty());
+        access.Bunkers().Remove(0);
+    }
+}
+
+TEST_F(ForceFilesWindow, AReadOnlyFileIsWarnedAboutAndStillLoaded)
+{
+    const auto access = Access();
+    base.Write("forces/Locked.zfl", ForceFileFixtureBytes(TypedFactionForce()));
+    // By the mode bits, so that it holds for root as well.
+    ASSERT_EQ(chmod(ForcePath("Locked.zfl").fn_str(), 0444), 0);
+    wxTEST_DIALOG(access.Open(),
+                  wxExpectModal<wxSingleChoiceDialog>("Select force to load:", ALERT, {"Locked.zfl"}, frame, 0),
+                  ExpectMessageBox("Locked.zfl is Read-Only!\nCannot over-write force.", ALERT, wxICON_EXCLAMATION));
+    EXPECT_EQ(frame->GetTitle(), "ZEK Force Manager [Locked.zfl]");
+    EXPECT_EQ(access.FactionBox()->GetValue(), "Rebels");
+}
+
+TEST_F(ForceFilesWindow, MissingModelsAreListedOnceEachAndCancelStartsANewForce)
+{
+    const auto access = Access();
+    ForceFileFixture f = TypedFactionForce();
+    f.options = 4;
+    ForceFileSquad attack;
+    attack.units = {{"Ghost", {{7, {}}}, {}}, {"Ghost", {}, {}}, {"Phantom", {}, {}}, {"Ghost", {}, {}}};
+    ForceFileSquad recon;
+    recon.squadClass = 1;
+    recon.task = 4;
+    recon.label = "Eyes";
+    recon.units = {{"Wraith", {}, {}}, {"Phantom", {}, {}}};
+    f.squads = {attack, recon};
+    base.Write("forces/Lost.zfl", ForceFileFixtureBytes(f));
+
+    for (int answer : {0, -1}) {
+        SCOPED_TRACE(answer == 0 ? "OK" : "Cancel");
+        access.Dirty() = false;
+        wxTEST_DIALOG(access.Open(),
+                      wxExpectModal<wxSingleChoiceDialog>("Select force to load:", ALERT, {"Lost.zfl"}, frame, 0),
+                      wxExpectModal<wxSingleChoiceDialog>("Models Not Found:", ALERT, {"Ghost", "Phantom", "Wraith"},
+                                                          frame, answer));
+        EXPECT_FALSE(access.Dirty());
+        if (answer == 0) {
+            // The squads stay, empty, with their labels in both selectors and the squads grid.
+            EXPECT_EQ(frame->GetTitle(), "ZEK Force Manager [Lost.zfl]");
+            ASSERT_EQ(access.Roster().GetSquadCount(), 2);
+            EXPECT_EQ(access.Roster().GetMemberCount(0), 0);
+            ASSERT_EQ(access.SquadSelector()->GetCount(), 2u);
+            EXPECT_EQ(access.SquadSelector()->GetString(0), "001AT-Attack");
+            EXPECT_EQ(access.SquadSelector()->GetString(1), "Eyes");
+            EXPECT_EQ(access.UpgradeSquadSelector()->GetString(1), "Eyes");
+            ASSERT_EQ(access.SquadsGrid()->GetNumberRows(), 2);
+            EXPECT_EQ(access.SquadsGrid()->GetCellValue(1, 0), "001RE");
+            EXPECT_EQ(access.SquadsGrid()->GetCellValue(1, 2), "Sec.");
+            EXPECT_EQ(access.SquadsGrid()->GetCellValue(1, 3), "Recon");
+            EXPECT_EQ(access.SquadsGrid()->GetCellValue(0, 2), "Pri.");
+            EXPECT_EQ(access.SquadsGrid()->GetCellValue(0, 3), "Attack");
+            EXPECT_EQ(access.SquadsGrid()->GetCellValue(0, 4), "0");
+        } else {
+            EXPECT_EQ(frame->GetTitle(), "ZEK Force Manager");
+            EXPECT_EQ(access.NameBox()->GetValue(), "");
+            EXPECT_EQ(access.Roster().GetSquadCount(), 0);
+            EXPECT_EQ(access.SquadSelector()->GetCount(), 0u);
+            EXPECT_EQ(access.SquadsGrid()->GetNumberRows(), 0);
+            // New keeps User Models and checks both hard limits.
+            EXPECT_TRUE(access.HardLimitTVP());
+            EXPECT_TRUE(access.HardLimitSquads());
+            EXPECT_TRUE(access.UserModels());
+        }
+    }
+}
+
+TEST_F(ForceFilesWindow, SupportIsDroppedOnlyUnderHardLimitTVPAndBunkersAlwaysMeetTheBudget)
+{
+    const auto access = Access();
+    ASSERT_GT(access.Support().GetRecordCount(), 0);
+    const int item = access.Support().GetID(0);
+    const int itemTV = access.Support().GetTVByID(item);
+    ASSERT_GT(itemTV, 0);
+    // A TVP of 100 leaves 20 for support and bunkers: not one bunker space.
+    const int tooMany = 1000;
+    for (bool hardLimit : {true, false}) {
+        SCOPED_TRACE(hardLimit ? "Hard Limit TVP" : "no hard limit");
+        ForceFileFixture f;
+        f.options = hardLimit ? 1 : 0;
+        f.tvp = 100;
+        // Unknown ids and quantities of 0 or less never reach the budget.
+        f.support = {{item, tooMany}, {9999, 5}, {item, 0}, {item, -3}};
+        f.bunkers = {{"Gate", 0, -1, 0}};
+        base.Write("forces/f.zfl", ForceFileFixtureBytes(f));
+        wxTEST_DIALOG(access.Open(),
+                      wxExpectModal<wxSingleChoiceDialog>("Select force to load:", ALERT, {"f.zfl"}, frame, 0));
+        EXPECT_EQ(access.Bunkers().GetCount(), 0);
+        EXPECT_EQ(access.BunkersGrid()->GetNumberRows(), 0);
+        if (hardLimit) {
+            EXPECT_EQ(access.Support().GetPurchaseCount(), 0);
+            EXPECT_EQ(access.Budget().GetSupportSpent(), 0);
+        } else {
+            ASSERT_EQ(access.Support().GetPurchaseCount(), 1);
+            EXPECT_EQ(access.Support().GetPurchasedQuantity(item), tooMany);
+            EXPECT_EQ(access.Budget().GetSupportSpent(), itemTV * tooMany);
+        }
+    }
+}
+
+TEST_F(ForceFilesWindow, BunkersComeBackWithTheirSpacesAndWeaponsWithinTheBudget)
+{
+    const auto access = Access();
+    int weapon = -1;
+    for (int id = 0; id < 500 && weapon < 0; ++id)
+        if (!access.Weapons().GetNameByID(id).empty() && access.Weapons().GetTVByID(id) > 0)
+            weapon = id;
+    ASSERT_GE(weapon, 0);
+    const int weaponTV = access.Weapons().GetTVByID(weapon);
+
+    ForceFileFixture f;
+    f.options = 0;
+    f.tvp = 3000;  // 600 for support and bunkers
+    f.bunkers = {
+        {"", 2, weapon, 1},        // 75 + weapon + turret 75
+        {"Gate", 0, -1, 0},        // 25
+        {"Odd", 0, 123456, 0},     // a weapon the catalogue does not hold: the bunker stays unarmed
+        {"Vast", 998, -1, 0},      // 25 fits, 998 more spaces do not: one space
+        {"Walled", 0, weapon, 0},  // plain mount 50
+    };
+    base.Write("forces/f.zfl", ForceFileFixtureBytes(f));
+    wxTEST_DIALOG(access.Open(),
+                  wxExpectModal<wxSingleChoiceDialog>("Select force to load:", ALERT, {"f.zfl"}, frame, 0));
+    const BunkerList& b = access.Bunkers();
+    ASSERT_EQ(b.GetCount(), 5);
+    EXPECT_EQ(access.BunkersGrid()->GetNumberRows(), 5);
+    EXPECT_TRUE(b.IsAutoName(0));
+    EXPECT_EQ(b.GetSpaces(0), 3);
+    EXPECT_EQ(b.GetWeaponId(0), weapon);
+    EXPECT_TRUE(b.HasTurret(0));
+    EXPECT_EQ(b.GetName(1), "Gate");
+    EXPECT_EQ(b.GetWeaponId(2), -1);
+    EXPECT_EQ(b.GetSpaces(3), 1);
+    EXPECT_EQ(b.GetWeaponId(4), weapon);
+    EXPECT_FALSE(b.HasTurret(4));
+    EXPECT_EQ(access.Budget().GetSupportSpent(), 75 + weaponTV + 75 + 25 + 25 + 25 + 25 + weaponTV + 50);
+}
+
+TEST_F(ForceFilesWindow, NewResetsTheForceAndKeepsUserModels)
+{
+    const auto access = Access();
+    base.Write("forces/Rebel Army.zfl", ForceFileFixtureBytes(TypedFactionForce()));
+    wxTEST_DIALOG(access.Open(),
+                  wxExpectModal<wxSingleChoiceDialog>("Select force to load:", ALERT, {"Rebel Army.zfl"}, frame, 0));
+    access.SetOptions(false, false, false);
+    access.SetDefaults("Dana", "Warden", "dana@example.org");
+    access.Box("ID_TEXTCTRL16")->ChangeValue("40");
+    access.Box("ID_TEXTCTRL2")->ChangeValue("4500");
+    ASSERT_TRUE(access.Budget().SetTotalFromText("4500"));
+    access.Budget().AddSpent(100, 0, 0);
+    access.Dirty() = true;
+
+    // No keeps everything.
+    wxTEST_DIALOG(access.New(), ExpectMessageBox("Unsaved changes will be lost!  Continue anyway?",
+                                                 "Please confirm", wxICON_QUESTION, wxID_NO));
+    EXPECT_EQ(access.NameBox()->GetValue(), "Rebel Army");
+    EXPECT_TRUE(access.Dirty());
+
+    wxTEST_DIALOG(access.New(), ExpectMessageBox("Unsaved changes will be lost!  Continue anyway?",
+                                                 "Please confirm", wxICON_QUESTION, wxID_YES));
+    EXPECT_EQ(frame->GetTitle(), "ZEK Force Manager");
+    EXPECT_EQ(access.NameBox()->GetValue(), "");
+    EXPECT_EQ(access.Player(), "Dana|Warden|dana@example.org");
+    EXPECT_TRUE(access.HardLimitTVP());
+    EXPECT_TRUE(access.HardLimitSquads());
+    EXPECT_FALSE(access.UserModels());
+    EXPECT_EQ(access.Budget().GetTotal(), 3000);
+    EXPECT_EQ(access.Budget().GetUnitsSpent(), 0);
+    EXPECT_EQ(access.Box("ID_TEXTCTRL2")->GetValue(), "3000");
+    EXPECT_EQ(access.Box("ID_TEXTCTRL6")->GetValue(), "0");
+    EXPECT_EQ(access.Box("ID_TEXTCTRL16")->GetValue(), "1");
+    EXPECT_EQ(access.Box("ID_TEXTCTRL17")->GetValue(), "9999");
+    EXPECT_EQ(access.Box("ID_TEXTCTRL18")->GetValue(), "1");
+    EXPECT_EQ(access.Box("ID_TEXTCTRL19")->GetValue(), "12");
+    EXPECT_FALSE(access.Dirty());
+
+    // An unchanged force is replaced without a question.
+    access.NameBox()->SetValue("Next");
+    access.New();
+    EXPECT_EQ(access.NameBox()->GetValue(), "");
+}

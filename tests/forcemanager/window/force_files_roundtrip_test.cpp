@@ -1,0 +1,113 @@
+// A force with units and upgrades opened and saved again: the units are bought
+// back through the Units page's purchase routine and the upgrades through the
+// Upgrades page's, so these tests need the force-editing routines.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <wx/button.h>
+#include <wx/testing.h>
+
+#include "expect_message_box.h"
+#include "expect_single_choice.h"
+#include "fixtures/force_file_fixture.h"
+#include "force/force_file.h"
+#include "force_files_access.h"
+#include "io/data_stream.h"
+#include "library/model_list.h"
+#include "settings/dialog_expectation.h"
+#include "settings/name_dialog.h"
+
+namespace {
+
+const wxString ALERT = "VOSKU Alert!";
+
+// The sample's Amp upgrade.
+constexpr int SAMPLE_AMP_UPGRADE = 3;
+
+ExpectDialog<NameDialog> PlayerInfoOK()
+{
+    return ExpectDialog<NameDialog>([](NameDialog* dialog) {
+        ScopedEndModalOutsideLoop endModal;
+        Click(dynamic_cast<wxButton*>(wxWindow::FindWindowByName("ID_BUTTON1", dialog)));
+        return wxID_OK;
+    });
+}
+
+}  // namespace
+
+TEST_F(ForceFilesWindow, AForceOfEveryKindOfRecordSavesToTheBytesItWasOpenedFrom)
+{
+    const auto access = Access();
+    const Model* mule = frame->GetModelList().FindModelByName("Mule");
+    ASSERT_NE(mule, nullptr);
+    ASSERT_GT(mule->GetWeaponSystemCount(), 0);
+    int weapon = -1;
+    for (int id = 0; id < 500 && weapon < 0; ++id)
+        if (!access.Weapons().GetNameByID(id).empty())
+            weapon = id;
+
+    ForceFileFixture f;
+    f.playerName = "Bob";
+    f.options = 4;  // no hard limits: the file's force is bought as it stands
+    f.factionSelection = -1;
+    f.customFaction = "Rebels";
+    f.tvp = 60000;
+    f.c3Bonus = 3;
+    ForceFileSquad attack;
+    // Another model between two of the same name: each Mule keeps its own upgrades.
+    attack.units = {{"Mule", {{SAMPLE_AMP_UPGRADE, mule->GetWeaponSystemId(0)}}, {}},
+                    {"Ridgeback", {}, {}},
+                    {"Mule", {}, {}}};
+    ForceFileSquad infantry;
+    infantry.task = 2;
+    infantry.label = "Foot";
+    infantry.units = {{"Pathfinder Team", {}, {}}, {"Pathfinder Team", {}, {}}};
+    ForceFileSquad fireSupport;
+    fireSupport.squadClass = 1;
+    fireSupport.task = 1;
+    fireSupport.units = {{"Bastion", {}, {}}};
+    f.squads = {attack, infantry, fireSupport};
+    f.support = {{access.Support().GetID(0), 2}};
+    f.bunkers = {{"", 2, weapon, 1}, {"Gate", 0, -1, 0}};
+    const std::string bytes = ForceFileFixtureBytes(f);
+    base.Write("forces/Every Kind.zfl", bytes);
+
+    wxTEST_DIALOG(access.Open(), wxExpectModal<wxSingleChoiceDialog>("Select force to load:", ALERT,
+                                                                     {"Every Kind.zfl"}, frame, 0));
+    ASSERT_EQ(access.Roster().GetSquadCount(), 3);
+    EXPECT_EQ(access.Roster().GetMemberCount(0), 3);
+    EXPECT_EQ(access.Roster().GetSquadLabel(1), "Foot");
+    EXPECT_FALSE(access.Dirty());
+
+    wxTEST_DIALOG(access.Save(), PlayerInfoOK(),
+                  ExpectMessageBox("Overwrite existing file?", ALERT, wxICON_QUESTION, wxID_YES));
+    std::string saved;
+    ASSERT_TRUE(ReadWholeFile(ForcePath("Every Kind.zfl"), saved));
+    // The squad keeps its units in its own member order; the Amp stays with the
+    // first Mule, wherever the Ridgeback stands.
+    StoredForce read;
+    ASSERT_EQ(ParseForceFile(saved, AmpPredicate(frame->GetUpgradeManager()), read), ForceFileStatus::Ok);
+    ASSERT_EQ(read.squads.size(), 3u);
+    const std::vector<StoredUnit>& units = read.squads[0].units;
+    ASSERT_EQ(units.size(), 3u);
+    int mules = 0;
+    for (const StoredUnit& unit : units) {
+        if (unit.modelName != "Mule")
+            continue;
+        const std::vector<StoredUpgrade> expected =
+            mules++ == 0 ? std::vector<StoredUpgrade>{{SAMPLE_AMP_UPGRADE, true, mule->GetWeaponSystemId(0)}}
+                         : std::vector<StoredUpgrade>{};
+        EXPECT_EQ(unit.upgrades, expected) << "Mule " << mules;
+    }
+    EXPECT_EQ(mules, 2);
+
+    // Saved by the program, opened and saved again: the same bytes.
+    wxTEST_DIALOG(access.Open(), wxExpectModal<wxSingleChoiceDialog>("Select force to load:", ALERT,
+                                                                     {"Every Kind.zfl"}, frame, 0));
+    wxTEST_DIALOG(access.Save(), PlayerInfoOK(),
+                  ExpectMessageBox("Overwrite existing file?", ALERT, wxICON_QUESTION, wxID_YES));
+    std::string again;
+    ASSERT_TRUE(ReadWholeFile(ForcePath("Every Kind.zfl"), again));
+    EXPECT_EQ(again, saved);
+}
