@@ -1,7 +1,7 @@
 // The Generation page's handlers: the basic sliders' value texts, the bias rows'
 // include boxes, sliders and lock boxes, and the page's two buttons. Each bias
 // handler changes the generator options and shows the affected groups again;
-// "Generate Force" comes with the generation run.
+// "Generate Force" runs the generator (vosku_frame_generator.cpp).
 #include "window/vosku_frame.h"
 
 #include <wx/checkbox.h>
@@ -9,10 +9,6 @@
 #include <wx/stattext.h>
 
 #include "force/number_texts.h"
-
-void DRAMIKFrame::OnButtonGenerateForceClick(wxCommandEvent& /*event*/)
-{
-}
 
 void DRAMIKFrame::OnButtonDefaultSettingsClick(wxCommandEvent& /*event*/)
 {
