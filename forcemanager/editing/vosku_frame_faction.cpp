@@ -145,6 +145,9 @@ void DRAMIKFrame::OnComboBoxFactionTextUpdated(wxCommandEvent& event)
         {
             wxEventBlocker quiet(comboBox1, wxEVT_TEXT);
             comboBox1->SetSelection(i);
+            // The selection rewrites the text and puts the caret in front of it;
+            // the player's next key belongs after what was typed.
+            comboBox1->SetInsertionPointEnd();
         }
         OnComboBoxFactionSelected(event);
     }

@@ -183,6 +183,16 @@ TEST_F(ForceHeader, TypedFactionNamesInAnyCaseSelectTheListedFaction)
     EXPECT_EQ(FactionSlot(), 12);
 }
 
+TEST_F(ForceHeader, SelectingATypedFactionLeavesTheCaretAtTheEndOfTheText)
+{
+    // Selecting the entry rewrites the box's text; the player types on after it.
+    Faction()->SetValue("Nowhere");
+    Faction()->SetValue("quessa");
+    ASSERT_FALSE(Access::CustomFaction(frame));
+    EXPECT_EQ(Faction()->GetValue(), "Quessa");
+    EXPECT_EQ(Faction()->GetInsertionPoint(), Faction()->GetLastPosition());
+}
+
 TEST_F(ForceHeader, ATypedNameOfNoListedFactionIsACustomFactionActingAsSeven)
 {
     PickFaction("Dunmar");
