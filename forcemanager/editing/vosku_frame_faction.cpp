@@ -109,8 +109,12 @@ void DRAMIKFrame::ShowDoctrineList()
         choice1->SetSelection(0);
 }
 
-void DRAMIKFrame::OnComboBoxFactionSelected(wxCommandEvent&)
+void DRAMIKFrame::OnComboBoxFactionSelected(wxCommandEvent& event)
 {
+    // An entry picked from the list is a listed faction, also one beyond the
+    // nine entries that typed text is compared with.
+    if (event.GetEventType() == wxEVT_COMBOBOX && comboBox1->GetSelection() >= 0)
+        customFaction = false;
     UpdateFactionFilters();
     ApplyDoctrineChange();
     const int faction = customFaction ? -1 : factionList.GetID(comboBox1->GetSelection());
