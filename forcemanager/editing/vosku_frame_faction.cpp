@@ -109,8 +109,12 @@ void DRAMIKFrame::ShowDoctrineList()
         choice1->SetSelection(0);
 }
 
-void DRAMIKFrame::OnComboBoxFactionSelected(wxCommandEvent&)
+void DRAMIKFrame::OnComboBoxFactionSelected(wxCommandEvent& event)
 {
+    // An entry picked from the list is a listed faction, also one beyond the
+    // nine entries that typed text is compared with.
+    if (event.GetEventType() == wxEVT_COMBOBOX && comboBox1->GetSelection() >= 0)
+        customFaction = false;
     UpdateFactionFilters();
     ApplyDoctrineChange();
     const int faction = customFaction ? -1 : factionList.GetID(comboBox1->GetSelection());
@@ -145,6 +149,9 @@ void DRAMIKFrame::OnComboBoxFactionTextUpdated(wxCommandEvent& event)
         {
             wxEventBlocker quiet(comboBox1, wxEVT_TEXT);
             comboBox1->SetSelection(i);
+            // The selection rewrites the text and puts the caret in front of it;
+            // the player's next key belongs after what was typed.
+            comboBox1->SetInsertionPointEnd();
         }
         OnComboBoxFactionSelected(event);
     }

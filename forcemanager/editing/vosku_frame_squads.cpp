@@ -529,6 +529,10 @@ void DRAMIKFrame::OnButtonDuplicateSquadClick(wxCommandEvent&)
         }
     }
     RefreshSquadGrids();
+    // A purchase only appends blank rows to the unit grids; the copy's units
+    // are written into them here, as every other change of a squad's units does.
+    FillSquadUnitsGrid(grid3);
+    FillSquadUnitsGrid(grid5);
     ShowTVPFigures();
 }
 

@@ -288,6 +288,9 @@ std::vector<wxString> DRAMIKFrame::ApplyStoredForce(const StoredForce& stored, c
         RefreshAvailableUnits();
     }
     ShowTVPFigures();
+    // The squads and units bought back have added to the tally since the box
+    // was written above; a squad without units would otherwise go unseen.
+    textCtrl7->ChangeValue(AddThousandsSeparators(c3Tally.GetTotalText()));
     RefreshSelectedSupport();
     ShowBunkerRow();
     RefreshBunkersPage();

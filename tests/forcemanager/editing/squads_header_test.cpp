@@ -183,6 +183,44 @@ TEST_F(ForceHeader, TypedFactionNamesInAnyCaseSelectTheListedFaction)
     EXPECT_EQ(FactionSlot(), 12);
 }
 
+TEST_F(ForceHeader, SelectingATypedFactionLeavesTheCaretAtTheEndOfTheText)
+{
+    // Selecting the entry rewrites the box's text; the player types on after it.
+    Faction()->SetValue("Nowhere");
+    Faction()->SetValue("quessa");
+    ASSERT_FALSE(Access::CustomFaction(frame));
+    EXPECT_EQ(Faction()->GetValue(), "Quessa");
+    EXPECT_EQ(Faction()->GetInsertionPoint(), Faction()->GetLastPosition());
+}
+
+TEST_F(ForceHeader, PickingAListedFactionFromTheListEndsATypedFaction)
+{
+    // An eleventh listed faction, so that one entry besides faction 7 stands
+    // beyond the nine entries that typed text is compared with.
+    DestroyAllTopLevelWindows();
+    std::vector<FactionFixture> factions = SquadTestFactions();
+    factions[11].name = factions[11].name2 = "Zulu";
+    factions[11].hidden = false;
+    base.Write("data/factions.dat", FactionsFileBytes(factions));
+    frame = CreateMainWindow<DRAMIKFrame>();
+    ASSERT_TRUE(frame && frame->IsStarted());
+    const int zulu = Faction()->FindString("Zulu", true);
+    ASSERT_GE(zulu, 9);
+
+    Faction()->SetValue("Nowhere");
+    ASSERT_TRUE(Access::CustomFaction(frame));
+    // Picking from the list changes the box's text, then selects the entry.
+    Faction()->SetSelection(zulu);
+    wxCommandEvent text(wxEVT_TEXT, Faction()->GetId());
+    text.SetEventObject(Faction());
+    Faction()->GetEventHandler()->ProcessEvent(text);
+    PickFaction("Zulu");
+    EXPECT_FALSE(Access::CustomFaction(frame));
+    EXPECT_EQ(Access::RuleFactionId(frame), 11);
+    EXPECT_EQ(DoctrineEntries(), Texts({"Standard F11", "Way F11"}));
+    EXPECT_EQ(FactionSlot(), 19);
+}
+
 TEST_F(ForceHeader, ATypedNameOfNoListedFactionIsACustomFactionActingAsSeven)
 {
     PickFaction("Dunmar");

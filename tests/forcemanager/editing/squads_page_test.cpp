@@ -406,6 +406,22 @@ TEST_F(SquadsPage, DuplicateBuysTheSameUnitsAndUpgradesUnderTheAutomaticLabel)
     EXPECT_EQ(Column(DRAMIKFrame::ID_GRID1, 4), Texts({"2", "2"}));
 }
 
+TEST_F(SquadsPage, DuplicateShowsTheCopysUnitsInTheUnitsAndUpgradesGrids)
+{
+    // Units without upgrades: no upgrade purchase refills the grids for them.
+    AddSquad(PRIMARY, 1);
+    Buy(ModelBuilder().Name("Bolt").Type(ZEK).Task(1).Size(5).TV(150));
+    Buy(ModelBuilder().Name("Anchor").Type(ZEK).Task(1).Size(7).TV(250));
+
+    Click(DRAMIKFrame::ID_BUTTON8);
+    ASSERT_EQ(Access::SelectedSquad(frame), 1);
+    for (wxWindowID grid : {DRAMIKFrame::ID_GRID3, DRAMIKFrame::ID_GRID5}) {
+        EXPECT_EQ(Column(grid, 0), Texts({"1", "2"})) << DRAMIKFrame::IdName(grid);
+        EXPECT_EQ(Column(grid, 1), Texts({"Anchor", "Bolt"})) << DRAMIKFrame::IdName(grid);
+        EXPECT_EQ(Column(grid, 5), Texts({"250", "150"})) << DRAMIKFrame::IdName(grid);
+    }
+}
+
 TEST_F(SquadsPage, DuplicateGivesUpgradesToTheUnitThatEachPurchaseMade)
 {
     // The first unit in member order is refused in the copy (its full TV

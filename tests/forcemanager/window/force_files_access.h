@@ -13,6 +13,7 @@
 #include <wx/textctrl.h>
 
 #include "force/bunker.h"
+#include "force/c3_tally.h"
 #include "force/force_budget.h"
 #include "force/squad_roster.h"
 #include "sample_base/sample_base.h"
@@ -59,6 +60,7 @@ struct ForceFilesTestAccess {
 
     SquadRoster& Roster() const { return frame->squadRoster; }
     ForceBudget& Budget() const { return frame->budget; }
+    const C3Tally& C3() const { return frame->c3Tally; }
     BunkerList& Bunkers() const { return frame->bunkers; }
     SupportManager& Support() const { return frame->supportManager; }
     const WeaponManager& Weapons() const { return *frame->weaponManager; }

@@ -119,6 +119,24 @@ TEST_F(ForceFilesWindow, OpenRestoresTheHeaderOfATypedFactionForce)
     EXPECT_FALSE(access.Dirty());
 }
 
+TEST_F(ForceFilesWindow, TheC3TotalBoxShowsEverySquadOfTheOpenedForce)
+{
+    // Squads without units: nothing but the squads themselves changes the tally.
+    const auto access = Access();
+    ForceFileFixture f = TypedFactionForce();
+    ForceFileSquad attack;
+    ForceFileSquad recon;
+    recon.squadClass = 1;
+    recon.task = 4;
+    f.squads = {attack, recon};
+    base.Write("forces/Empty Squads.zfl", ForceFileFixtureBytes(f));
+    wxTEST_DIALOG(access.Open(),
+                  wxExpectModal<wxSingleChoiceDialog>("Select force to load:", ALERT, {"Empty Squads.zfl"}, frame, 0));
+    ASSERT_EQ(access.Roster().GetSquadCount(), 2);
+    EXPECT_EQ(access.C3().GetTotal(), 4);
+    EXPECT_EQ(access.Box("ID_TEXTCTRL7")->GetValue(), "4");
+}
+
 TEST_F(ForceFilesWindow, OptionsOfEveryVersionSetTheMenuMarks)
 {
     struct Case {

@@ -222,6 +222,36 @@ TEST_F(ForceFilesWindow, ASaveIntoAReadOnlyFolderFailsAndKeepsTheOldFile)
     ASSERT_EQ(chmod(base.File("forces").fn_str(), 0755), 0);
 }
 
+TEST_F(ForceFilesWindow, AForcesFolderThatCannotBeMadeGivesTheOneSaveFailedBox)
+{
+    // Records what the toolkit would show in a log box of its own.
+    class LogRecorder : public wxLog {
+    public:
+        std::vector<wxString> errors;
+
+    protected:
+        void DoLogRecord(wxLogLevel level, const wxString& msg, const wxLogRecordInfo&) override
+        {
+            if (level <= wxLOG_Warning)
+                errors.push_back(msg);
+        }
+    };
+
+    const auto access = Access();
+    // A plain file where the folder should be: the folder cannot be made, root or not.
+    ASSERT_TRUE(wxFileName::Rmdir(base.File("forces"), wxPATH_RMDIR_RECURSIVE));
+    base.Write("forces", "not a folder");
+    access.NameBox()->SetValue("Nowhere");
+    access.Dirty() = true;
+    LogRecorder recorder;
+    wxLog* const previous = wxLog::SetActiveTarget(&recorder);
+    wxTEST_DIALOG(access.Save(), PlayerInfo(OK), ExpectMessageBox("Save failed!", ERROR_CAPTION, wxICON_ERROR));
+    wxLog::SetActiveTarget(previous);
+    EXPECT_TRUE(recorder.errors.empty()) << recorder.errors.front();
+    EXPECT_TRUE(access.Dirty());
+    EXPECT_EQ(FileBytes(base.File("forces")), "not a folder");
+}
+
 // ---------------------------------------------------------------- force check
 
 TEST_F(ForceFilesWindow, TheForceCheckAsksForThePlayerFirstAndStopsAtTheFirstFailure)
