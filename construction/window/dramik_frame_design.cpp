@@ -10,6 +10,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "controls/control_refill.h"
 #include "design/loadout_texts.h"
 #include "design/model_header.h"
 #include "design/model_rules.h"
@@ -151,7 +152,7 @@ void DRAMIKFrame::ApplyDamageTrack()
                               movementClassChoice->GetSelection(), damageTrackSlider->GetValue(),
                               ignoreLimitsCheck->IsChecked());
     // The clamped value lies inside the new range.
-    damageTrackSlider->SetRange(result.range.minimum, result.range.maximum);
+    SetSliderRange(damageTrackSlider, result.range.minimum, result.range.maximum);
     damageTrackSlider->SetValue(result.damageTrack);
     ShowText(chassisField, result.chassisText);
     hardnessChoice->Enable(result.hardnessEnabled);

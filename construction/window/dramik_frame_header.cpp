@@ -16,6 +16,7 @@
 #include <wx/textctrl.h>
 
 #include "catalogues/vocabulary.h"
+#include "controls/control_refill.h"
 #include "design/model_header.h"
 #include "design/model_rules.h"
 #include "window/dramik_frame.h"
@@ -117,7 +118,7 @@ void DRAMIKFrame::ApplyTypeChoice()
             if (affiliationCombo->GetSelection() != 0)
                 manufacturerCombo->Enable();
         }
-        movementClassChoice->Set(GetMovementClassItems(type));
+        SetChoiceItems(movementClassChoice, GetMovementClassItems(type));
         movementClassChoice->SetSelection(0);
     }
 
@@ -225,7 +226,7 @@ void DRAMIKFrame::NewModel()
     movementClassChoice->Disable();
 
     const DamageTrackRange range = GetDamageTrackRange(MT_NONE);
-    damageTrackSlider->SetRange(range.minimum, range.maximum);
+    SetSliderRange(damageTrackSlider, range.minimum, range.maximum);
     damageTrackSlider->SetValue(range.minimum);
     damageTrackSlider->Disable();
     emphasisChoice->SetSelection(EMPHASIS_BALANCED);
