@@ -1,6 +1,8 @@
 // The window's side of the design rules: the damage track, the statistics and
 // automatic special abilities, the catalogue grids and the Loadout page. The rules compute in plain classes; these members read the
 // controls they need and write what the rules give into the controls.
+#include <algorithm>
+
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/grid.h>
@@ -72,11 +74,61 @@ void DRAMIKFrame::ShowText(wxTextCtrl* field, const wxString& text)
     ShowLater(field, [field, text] { field->ChangeValue(text); });
 }
 
+void DRAMIKFrame::EnableLater(wxWindow* control, bool enable)
+{
+    if (quietReplay)
+        pendingEnabled[control] = enable;
+    else
+        control->Enable(enable);
+}
+
+void DRAMIKFrame::ShowControlLater(wxWindow* control, bool show)
+{
+    if (quietReplay)
+        pendingShown[control] = show;
+    else
+        control->Show(show);
+}
+
+int DRAMIKFrame::DamageTrackValue() const
+{
+    return quietReplay ? quietTrack.value : damageTrackSlider->GetValue();
+}
+
+void DRAMIKFrame::SetDamageTrackRange(int minimum, int maximum)
+{
+    if (!quietReplay) {
+        SetSliderRange(damageTrackSlider, minimum, maximum);
+        return;
+    }
+    // The slider takes no range without width and keeps its value inside the range.
+    if (minimum >= maximum)
+        return;
+    quietTrack.minimum = minimum;
+    quietTrack.maximum = maximum;
+    SetDamageTrackValue(quietTrack.value);
+}
+
+void DRAMIKFrame::SetDamageTrackValue(int value)
+{
+    if (!quietReplay) {
+        damageTrackSlider->SetValue(value);
+        return;
+    }
+    quietTrack.value = std::clamp(value, quietTrack.minimum, quietTrack.maximum);
+    wxSlider* slider = damageTrackSlider;
+    ShowLater(slider, [slider, track = quietTrack] {
+        SetSliderRange(slider, track.minimum, track.maximum);
+        slider->SetValue(track.value);
+    });
+}
+
 void DRAMIKFrame::BeginQuietReplay()
 {
     if (quietReplay)
         return;
     Freeze();
+    quietTrack = {damageTrackSlider->GetMin(), damageTrackSlider->GetMax(), damageTrackSlider->GetValue()};
     quietReplay = true;
 }
 
@@ -85,10 +137,16 @@ void DRAMIKFrame::EndQuietReplay()
     if (!quietReplay)
         return;
     quietReplay = false;
-    // Each control shows the last value the replay gave it.
+    // Each control shows the last value and state the replay gave it.
     for (auto& [control, write] : pendingDisplay)
         write();
     pendingDisplay.clear();
+    for (const auto& [control, enable] : pendingEnabled)
+        control->Enable(enable);
+    pendingEnabled.clear();
+    for (const auto& [control, show] : pendingShown)
+        control->Show(show);
+    pendingShown.clear();
     Thaw();
 }
 
@@ -149,13 +207,13 @@ void DRAMIKFrame::ApplyDamageTrack()
 {
     const DamageTrackResult result =
         ApplyDamageTrackRules(model, editorState, weaponManager, typeChoice->GetSelection(),
-                              movementClassChoice->GetSelection(), damageTrackSlider->GetValue(),
+                              movementClassChoice->GetSelection(), DamageTrackValue(),
                               ignoreLimitsCheck->IsChecked());
     // The clamped value lies inside the new range.
-    SetSliderRange(damageTrackSlider, result.range.minimum, result.range.maximum);
-    damageTrackSlider->SetValue(result.damageTrack);
+    SetDamageTrackRange(result.range.minimum, result.range.maximum);
+    SetDamageTrackValue(result.damageTrack);
     ShowText(chassisField, result.chassisText);
-    hardnessChoice->Enable(result.hardnessEnabled);
+    EnableLater(hardnessChoice, result.hardnessEnabled);
     hardnessChoice->SetSelection(result.hardnessSelection);
 
     UpdateLocationAvailability();
@@ -205,7 +263,7 @@ void DRAMIKFrame::FillLoadout()
 {
     CollectFittedWeapons();
     const auto columns = BuildLoadoutColumns(fittedWeapons, ReadWeaponLocations(), weaponManager, saManager,
-                                             weaponModsSA33, weaponModsSA44, damageTrackSlider->GetValue());
+                                             weaponModsSA33, weaponModsSA44, DamageTrackValue());
     for (std::size_t k = 0; k < LOADOUT_ROWS; ++k) {
         const LoadoutColumn& column = columns[k];
         ShowText(loadoutName[k], column.name);
