@@ -31,13 +31,14 @@ void RefillComboSelectFirst(wxComboBox* combo, const std::vector<wxString>& item
         combo->Clear();
         for (unsigned int i = 0; i < items.size(); ++i)
             combo->Insert(items[i], i);
-    } else {
-        // Unselecting first makes selecting item 0 write its text again, as
-        // after a refill, even over a text typed since.
-        combo->SetSelection(wxNOT_FOUND);
-    }
-    if (combo->GetCount() > 0)
+        if (combo->GetCount() > 0)
+            combo->SetSelection(0);
+    } else if (combo->GetSelection() != 0) {
+        // Selecting an item writes its text, over a text typed since too. A
+        // box whose first item is selected shows its text already: typing
+        // unselects it.
         combo->SetSelection(0);
+    }
 }
 
 void SetSliderRange(wxSlider* slider, int minimum, int maximum)

@@ -23,7 +23,7 @@ void SetChoiceItems(wxChoice* choice, const std::vector<wxString>& items);
 
 // Replaces the combo box's items and selects the first, as clearing it (text
 // included), inserting the items and selecting item 0 does; identical items
-// are kept and only the selection and its text are set again. Sends no event.
+// are kept and item 0 is selected again unless it is. Sends no event.
 void RefillComboSelectFirst(wxComboBox* combo, const std::vector<wxString>& items);
 
 // Sets the slider's range; the same range is left as it is (its value lies

@@ -238,15 +238,32 @@ void DRAMIKFrame::UpdateStats()
 
 void DRAMIKFrame::RefreshAutoSA()
 {
-    autoSAList->Clear();
     CollectFittedWeapons();
     std::vector<wxString> bought;
     for (unsigned int i = 0; i < saList->GetCount(); ++i)
         bought.push_back(saList->GetString(i));
     const std::vector<wxString> autoSAs = BuildAutoSAList(model, editorState, saManager, weaponManager,
                                                           fittedWeapons, turretList->GetItemCount(), bought);
+    // The list is read back by the rules; the same items are left in place
+    // and only scrolled to the last, where a refill leaves it.
+    wxListBox* list = autoSAList;
+    const auto showLast = [list] {
+        if (list->GetCount() > 0)
+            list->EnsureVisible(static_cast<int>(list->GetCount()) - 1);
+    };
+    if (HasItems(list, autoSAs)) {
+        ShowLater(list, showLast);
+        return;
+    }
+    list->Clear();
+    if (quietReplay) {
+        for (const wxString& name : autoSAs)
+            list->Append(name);
+        ShowLater(list, showLast);
+        return;
+    }
     for (const wxString& name : autoSAs)
-        autoSAList->EnsureVisible(autoSAList->Append(name));
+        list->EnsureVisible(list->Append(name));
 }
 
 void DRAMIKFrame::ShowHardPoints()

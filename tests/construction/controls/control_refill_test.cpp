@@ -42,6 +42,7 @@ TEST(ControlRefillTest, ComboEndsAsAfterAFullRefill)
         std::vector<wxString> after;
     };
     const Case cases[] = {
+        {"same items, the first selected", factions, 0, factions},
         {"same items, another selected", factions, 2, factions},
         {"same items, a text typed over them", factions, -1, factions},
         {"items changed", factions, 1, other},
