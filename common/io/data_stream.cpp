@@ -179,15 +179,23 @@ FileReadStatus ReadRegularFile(const wxString& path, std::string& out, std::uint
     const wxCharBuffer name = path.fn_str();
     if (!name.data() || name.data()[0] == '\0')
         return FileReadStatus::NotFound;
+    return ReadRegularFileAt(AT_FDCWD, name.data(), out, maxBytes);
+}
+
+FileReadStatus ReadRegularFileAt(int folder, const char* name, std::string& out, std::uintmax_t maxBytes)
+{
+    out.clear();
+    if (!name || name[0] == '\0')
+        return FileReadStatus::NotFound;
     // The kind of file is decided before it is opened: opening a named pipe
     // for reading waits for a writer, and opening a device may act on it.
     struct stat st {};
-    if (stat(name, &st) != 0 || !S_ISREG(st.st_mode))
+    if (fstatat(folder, name, &st, 0) != 0 || !S_ISREG(st.st_mode))
         return FileReadStatus::NotFound;
     // Opened without blocking and checked again, should the name have been
     // given to something else in between. A regular file reads the same
     // whether or not the descriptor blocks.
-    const int fd = ::open(name, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int fd = ::openat(folder, name, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         return FileReadStatus::NotFound;
     FileReadStatus status = FileReadStatus::Ok;

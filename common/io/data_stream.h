@@ -83,6 +83,10 @@ enum class FileReadStatus {
 constexpr std::uintmax_t NO_FILE_SIZE_LIMIT = UINTMAX_MAX;
 FileReadStatus ReadRegularFile(const wxString& path, std::string& out,
                                std::uintmax_t maxBytes = NO_FILE_SIZE_LIMIT);
+// The same for a name inside an open folder (a descriptor, or AT_FDCWD for a
+// path), in the file system's own encoding: reading many files of one folder
+// walks no path but the name and converts no text.
+FileReadStatus ReadRegularFileAt(int folder, const char* name, std::string& out, std::uintmax_t maxBytes);
 
 // For a library that opens a file by its path itself (the font engine, the
 // toolkit's image loaders): true when path names a regular file, so that a

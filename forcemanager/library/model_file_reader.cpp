@@ -488,9 +488,24 @@ ModelFileReader::Outcome ModelFileReader::ReadModel(const wxString& modelName, c
 ModelFileResult ModelFileReader::LoadModelFile(const wxString& folder, const wxString& fileName, ModelList& library,
                                                ModelLoadLog& loadLog)
 {
-    const wxString modelName = ToTitleCase(ModelNameFromFileName(fileName));
     std::string bytes;
-    switch (ReadRegularFile(folder + "/" + fileName, bytes, MAX_MODEL_FILE_BYTES)) {
+    const FileReadStatus status = ReadRegularFile(folder + "/" + fileName, bytes, MAX_MODEL_FILE_BYTES);
+    return TakeModelFile(fileName, status, bytes, library, loadLog);
+}
+
+ModelFileResult ModelFileReader::LoadModelFileAt(int folder, const wxString& fileName, const std::string& nativeName,
+                                                 ModelList& library, ModelLoadLog& loadLog)
+{
+    std::string bytes;
+    const FileReadStatus status = ReadRegularFileAt(folder, nativeName.c_str(), bytes, MAX_MODEL_FILE_BYTES);
+    return TakeModelFile(fileName, status, bytes, library, loadLog);
+}
+
+ModelFileResult ModelFileReader::TakeModelFile(const wxString& fileName, FileReadStatus status,
+                                               const std::string& bytes, ModelList& library, ModelLoadLog& loadLog)
+{
+    const wxString modelName = ToTitleCase(ModelNameFromFileName(fileName));
+    switch (status) {
     case FileReadStatus::Ok:
         break;
     case FileReadStatus::NotFound:
