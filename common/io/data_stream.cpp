@@ -47,6 +47,15 @@ bool DataReader::ReadString(wxString& out)
     return true;
 }
 
+bool DataReader::SkipString()
+{
+    std::int32_t raw = 0;
+    if (!ReadInt32(raw))
+        return false;
+    const unsigned char* p = nullptr;
+    return Take(static_cast<std::uint32_t>(raw), p);
+}
+
 bool DataReader::ReadDouble(double& out)
 {
     const unsigned char* p = nullptr;

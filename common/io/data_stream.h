@@ -21,6 +21,8 @@ public:
     bool ReadInt32(std::int32_t& out);
     // Unsigned 32-bit byte count, then that many UTF-8 bytes.
     bool ReadString(wxString& out);
+    // Passes over a string whose text is not wanted; fails where ReadString fails.
+    bool SkipString();
     // The extended value as a double, exactly as the format's decoder gives it.
     bool ReadDouble(double& out);
     // The same, narrowed to the 32-bit float that the catalogues keep.

@@ -210,10 +210,9 @@ ModelFileResult ModelFileCheck::ReadHeader()
 
     // The chassis size bonus and the stored names are not used here.
     std::int32_t sizeBonus = 0;
-    wxString unused;
-    if (!in.ReadInt32(sizeBonus) || !in.ReadString(unused))
+    if (!in.ReadInt32(sizeBonus) || !in.SkipString())
         return Damaged();
-    if (StoresModelName(header.version) && !in.ReadString(unused))
+    if (StoresModelName(header.version) && !in.SkipString())
         return Damaged();
     return ModelFileResult::Loaded;
 }
@@ -260,11 +259,11 @@ ModelFileResult ModelFileCheck::ReadModelChoices()
         design.SetAffiliation(affiliation, wxString());
     }
 
+    // The manufacturer is not used here.
     std::int32_t manufacturer = 0;
-    wxString manufacturerName;
     if (!in.ReadInt32(manufacturer))
         return Damaged();
-    if (manufacturer == marker && !in.ReadString(manufacturerName))
+    if (manufacturer == marker && !in.SkipString())
         return Damaged();
 
     std::int32_t task = 0;
@@ -437,10 +436,9 @@ ModelFileResult ModelFileCheck::Finish()
     if (design.GetTask() == TASK_TRANSPORT && design.CountSA(SA_TRANSPORT) == 0)
         return Fail(TRANSPORT_WITHOUT_SA);
 
-    wxString unused;
-    if (StoresSku(header.version) && !in.ReadString(unused))
+    if (StoresSku(header.version) && !in.SkipString())
         return Damaged();
-    if (StoresUrl(header.version) && !in.ReadString(unused))
+    if (StoresUrl(header.version) && !in.SkipString())
         return Damaged();
 
     design.AddAutomaticSAs();
