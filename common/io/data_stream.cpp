@@ -201,6 +201,15 @@ FileReadStatus ReadRegularFileAt(int folder, const char* name, std::string& out,
     struct stat st {};
     if (fstatat(folder, name, &st, 0) != 0 || !S_ISREG(st.st_mode))
         return FileReadStatus::NotFound;
+    return ReadListedRegularFileAt(folder, name, out, maxBytes);
+}
+
+FileReadStatus ReadListedRegularFileAt(int folder, const char* name, std::string& out, std::uintmax_t maxBytes)
+{
+    out.clear();
+    if (!name || name[0] == '\0')
+        return FileReadStatus::NotFound;
+    struct stat st {};
     // Opened without blocking and checked again, should the name have been
     // given to something else in between. A regular file reads the same
     // whether or not the descriptor blocks.

@@ -89,6 +89,10 @@ FileReadStatus ReadRegularFile(const wxString& path, std::string& out,
 // path), in the file system's own encoding: reading many files of one folder
 // walks no path but the name and converts no text.
 FileReadStatus ReadRegularFileAt(int folder, const char* name, std::string& out, std::uintmax_t maxBytes);
+// The same for a name that a listing of the folder has just found to be a
+// regular file: the listing's entry type stands for the look before opening.
+// The file is still opened without blocking and refused unless it is regular.
+FileReadStatus ReadListedRegularFileAt(int folder, const char* name, std::string& out, std::uintmax_t maxBytes);
 
 // For a library that opens a file by its path itself (the font engine, the
 // toolkit's image loaders): true when path names a regular file, so that a

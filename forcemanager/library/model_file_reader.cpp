@@ -495,7 +495,7 @@ ModelFileResult ModelFileReader::LoadModelFileAt(int folder, const wxString& fil
                                                  ModelList& library, ModelLoadLog& loadLog)
 {
     std::string bytes;
-    const FileReadStatus status = ReadRegularFileAt(folder, nativeName.c_str(), bytes, MAX_MODEL_FILE_BYTES);
+    const FileReadStatus status = ReadListedRegularFileAt(folder, nativeName.c_str(), bytes, MAX_MODEL_FILE_BYTES);
     return TakeModelFile(fileName, status, bytes, library, loadLog);
 }
 

@@ -52,8 +52,9 @@ public:
     // extension, title-cased; the name stored inside the file is not used.
     ModelFileResult LoadModelFile(const wxString& folder, const wxString& fileName, ModelList& library,
                                   ModelLoadLog& loadLog);
-    // The same for a file of an open folder (a descriptor), named as the
-    // file system spells it (nativeName) and as the listing shows it (fileName).
+    // The same for a file that a listing of an open folder (a descriptor)
+    // has just found to be a regular file, named as the file system spells it
+    // (nativeName) and as the listing shows it (fileName).
     ModelFileResult LoadModelFileAt(int folder, const wxString& fileName, const std::string& nativeName,
                                     ModelList& library, ModelLoadLog& loadLog);
 

@@ -143,11 +143,14 @@ TEST(ReadRegularFile, NamesInsideAnOpenFolderAreCheckedAlike)
         {"pipe.zmd", FileReadStatus::NotFound, ""},
         {"", FileReadStatus::NotFound, ""},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        std::string out = "stale";
-        EXPECT_EQ(ReadRegularFileAt(folder, c.name, out, 10), c.status);
-        EXPECT_EQ(out, c.bytes);
+    // Whether or not a listing has looked at the entry before.
+    for (const auto read : {&ReadRegularFileAt, &ReadListedRegularFileAt}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            std::string out = "stale";
+            EXPECT_EQ(read(folder, c.name, out, 10), c.status);
+            EXPECT_EQ(out, c.bytes);
+        }
     }
     EXPECT_FALSE(pipe.ReaderWaited());
     ::close(folder);
