@@ -335,12 +335,13 @@ ModelFileResult ModelFileCheck::ReadWeaponMods()
         std::int32_t saId = 0;
         if (!ReadWeapon(weapon) || !in.ReadInt32(saId))
             return Damaged();
-        const wxString saName = saCatalogue.GetNameByID(saId);
         if (!weapons.CanBeAmpedByName(weapon.name))
             return Fail(MOD_WEAPON_FAILURE);
+        // The by-name values: those of the first record of the SA's name.
+        const SARecord* sa = saCatalogue.FindByName(saCatalogue.GetNameByID(saId));
         // The design keeps SA 33 and SA 44 entries only, four of each.
-        design.AddWeaponMod(weapon.name, saCatalogue.GetRAV1BonusByName(saName),
-                            saCatalogue.GetRAV2BonusByName(saName), saCatalogue.GetTVByName(saName), saId);
+        design.AddWeaponMod(weapon.name, sa ? sa->GetRAV1Bonus() : 0, sa ? sa->GetRAV2Bonus() : 0,
+                            sa ? sa->GetTV() : 0, saId);
     }
     return ModelFileResult::Loaded;
 }
@@ -423,8 +424,10 @@ ModelFileResult ModelFileCheck::ReadSAs()
         // An id the catalogue does not hold is refused even if some SA is named "None".
         if (!saCatalogue.FindByID(saId) || !saCatalogue.IsAvailableByName(saName))
             return Fail(SAFailure(saName));
+        // The by-name values: those of the first record of the SA's name.
+        const SARecord* sa = saCatalogue.FindByName(saName);
         // A second SA of a kind allowed once is simply not added.
-        design.AddSA(saId, saCatalogue.GetTVByName(saName), saCatalogue.GetHardPointsByName(saName));
+        design.AddSA(saId, sa ? sa->GetTV() : 0, sa ? sa->GetHardPoints() : 0.0f);
     }
     return ModelFileResult::Loaded;
 }
