@@ -101,9 +101,12 @@ void DRAMIKFrame::SetDamageTrackRange(int minimum, int maximum)
         SetSliderRange(damageTrackSlider, minimum, maximum);
         return;
     }
-    // The slider takes no range without width and keeps its value inside the range.
-    if (minimum >= maximum)
+    // As the slider does: a range of one value is widened by one above it, a
+    // reversed one is not taken, and the value is kept inside the range.
+    if (minimum > maximum)
         return;
+    if (minimum == maximum)
+        ++maximum;
     quietTrack.minimum = minimum;
     quietTrack.maximum = maximum;
     SetDamageTrackValue(quietTrack.value);

@@ -96,4 +96,13 @@ TEST(ControlRefillTest, SliderRangeAndValue)
     EXPECT_EQ(ui.slider->GetMax(), 8);
     EXPECT_GE(ui.slider->GetValue(), 5);
     EXPECT_LE(ui.slider->GetValue(), 8);
+    // A range of one value: the slider widens it by one above, as the quiet
+    // replay's copy of the damage track slider assumes.
+    ui.slider->SetValue(8);
+    SetSliderRange(ui.slider, 3, 3);
+    EXPECT_EQ(ui.slider->GetMin(), 3);
+    EXPECT_EQ(ui.slider->GetMax(), 4);
+    EXPECT_EQ(ui.slider->GetValue(), 4);
+    SetSliderRange(ui.slider, 3, 3);
+    EXPECT_EQ(ui.slider->GetMax(), 4);
 }
