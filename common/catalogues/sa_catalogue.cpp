@@ -131,6 +131,7 @@ bool SAManager::Add(const wxString& name, float hardPoints, bool onCard, std::in
     used_[count_] = 0;
     IndexRecord(count_);
     ++count_;
+    filterLists_.clear();
     return true;
 }
 
@@ -155,6 +156,7 @@ void SAManager::SortByName()
     std::stable_sort(catalogue_.begin(), catalogue_.begin() + count_,
                      [](const SARecord& a, const SARecord& b) { return Utf16Less(a.GetName(), b.GetName()); });
     RebuildIndexes();
+    filterLists_.clear();
 }
 
 void SAManager::SetFilter(bool forAircraft, bool forFixedWing, bool forZEK, bool forQuadZEK, bool forVehicle,
@@ -181,9 +183,22 @@ void SAManager::ApplyFilter()
     for (int i = 0; i < availableCount_; ++i)
         availableById_[available_[i]] = 0;
     availableCount_ = 0;
-    const bool anyKind = std::any_of(std::begin(filterKinds_), std::end(filterKinds_), [](bool b) { return b; });
-    if (!anyKind)
+    unsigned kindMask = 0;
+    for (int k = 0; k < SARecord::KIND_COUNT; ++k)
+        kindMask |= filterKinds_[k] ? 1u << k : 0u;
+    if (kindMask == 0)
         return;
+    // A filter asked before over the same records gives the same list: the
+    // model files of a library ask for few kinds and sizes, again and again.
+    for (const FilterList& list : filterLists_) {
+        if (list.kindMask == kindMask && list.size == filterSize_) {
+            for (const std::int32_t id : list.ids) {
+                available_[availableCount_++] = id;
+                availableById_[id] = 1;
+            }
+            return;
+        }
+    }
     for (int i = 0; i < count_; ++i) {
         const SARecord& record = catalogue_[i];
         if (!record.IsPurchasable() || record.GetMinSize() > filterSize_)
@@ -196,6 +211,10 @@ void SAManager::ApplyFilter()
             availableById_[record.GetID()] = 1;
         }
     }
+    // Kept for a bounded number of filters, whatever sizes the files store.
+    if (filterLists_.size() < MAX_KEPT_FILTERS)
+        filterLists_.push_back({kindMask, filterSize_, std::vector<std::int32_t>(available_.begin(),
+                                                                                 available_.begin() + availableCount_)});
 }
 
 void SAManager::ResetUsage()

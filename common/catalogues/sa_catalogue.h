@@ -264,6 +264,14 @@ private:
     std::vector<std::int32_t> used_;       // by id
     std::vector<std::int32_t> allowance_;  // by id
     std::int32_t availableCount_ = 0;
+    // The lists of the filters applied since the records last changed.
+    struct FilterList {
+        unsigned kindMask = 0;
+        std::int32_t size = 0;
+        std::vector<std::int32_t> ids;
+    };
+    static constexpr std::size_t MAX_KEPT_FILTERS = 64;
+    std::vector<FilterList> filterLists_;
     bool filterKinds_[SARecord::KIND_COUNT] = {};
     std::int32_t filterSize_ = 0;
     std::int32_t affiliation_ = 0;

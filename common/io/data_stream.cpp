@@ -47,6 +47,15 @@ bool DataReader::ReadString(wxString& out)
     return true;
 }
 
+bool DataReader::SkipString()
+{
+    std::int32_t raw = 0;
+    if (!ReadInt32(raw))
+        return false;
+    const unsigned char* p = nullptr;
+    return Take(static_cast<std::uint32_t>(raw), p);
+}
+
 bool DataReader::ReadDouble(double& out)
 {
     const unsigned char* p = nullptr;
@@ -179,15 +188,32 @@ FileReadStatus ReadRegularFile(const wxString& path, std::string& out, std::uint
     const wxCharBuffer name = path.fn_str();
     if (!name.data() || name.data()[0] == '\0')
         return FileReadStatus::NotFound;
+    return ReadRegularFileAt(AT_FDCWD, name.data(), out, maxBytes);
+}
+
+FileReadStatus ReadRegularFileAt(int folder, const char* name, std::string& out, std::uintmax_t maxBytes)
+{
+    out.clear();
+    if (!name || name[0] == '\0')
+        return FileReadStatus::NotFound;
     // The kind of file is decided before it is opened: opening a named pipe
     // for reading waits for a writer, and opening a device may act on it.
     struct stat st {};
-    if (stat(name, &st) != 0 || !S_ISREG(st.st_mode))
+    if (fstatat(folder, name, &st, 0) != 0 || !S_ISREG(st.st_mode))
         return FileReadStatus::NotFound;
+    return ReadListedRegularFileAt(folder, name, out, maxBytes);
+}
+
+FileReadStatus ReadListedRegularFileAt(int folder, const char* name, std::string& out, std::uintmax_t maxBytes)
+{
+    out.clear();
+    if (!name || name[0] == '\0')
+        return FileReadStatus::NotFound;
+    struct stat st {};
     // Opened without blocking and checked again, should the name have been
     // given to something else in between. A regular file reads the same
     // whether or not the descriptor blocks.
-    const int fd = ::open(name, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int fd = ::openat(folder, name, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         return FileReadStatus::NotFound;
     FileReadStatus status = FileReadStatus::Ok;

@@ -21,6 +21,8 @@ public:
     bool ReadInt32(std::int32_t& out);
     // Unsigned 32-bit byte count, then that many UTF-8 bytes.
     bool ReadString(wxString& out);
+    // Passes over a string whose text is not wanted; fails where ReadString fails.
+    bool SkipString();
     // The extended value as a double, exactly as the format's decoder gives it.
     bool ReadDouble(double& out);
     // The same, narrowed to the 32-bit float that the catalogues keep.
@@ -83,6 +85,14 @@ enum class FileReadStatus {
 constexpr std::uintmax_t NO_FILE_SIZE_LIMIT = UINTMAX_MAX;
 FileReadStatus ReadRegularFile(const wxString& path, std::string& out,
                                std::uintmax_t maxBytes = NO_FILE_SIZE_LIMIT);
+// The same for a name inside an open folder (a descriptor, or AT_FDCWD for a
+// path), in the file system's own encoding: reading many files of one folder
+// walks no path but the name and converts no text.
+FileReadStatus ReadRegularFileAt(int folder, const char* name, std::string& out, std::uintmax_t maxBytes);
+// The same for a name that a listing of the folder has just found to be a
+// regular file: the listing's entry type stands for the look before opening.
+// The file is still opened without blocking and refused unless it is regular.
+FileReadStatus ReadListedRegularFileAt(int folder, const char* name, std::string& out, std::uintmax_t maxBytes);
 
 // For a library that opens a file by its path itself (the font engine, the
 // toolkit's image loaders): true when path names a regular file, so that a

@@ -6,6 +6,7 @@
 #include <string>
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <wx/strconv.h>
@@ -21,7 +22,7 @@ bool IsModelFileName(const wxString& fileName)
     return fileName.length() >= n && fileName.Right(n).CmpNoCase(MODEL_FILE_EXTENSION) == 0;
 }
 
-std::optional<std::vector<wxString>> ReadModelFolder(const wxString& folder)
+std::optional<std::vector<ModelFolderEntry>> ReadModelFolderEntries(const wxString& folder)
 {
     // One pass over the folder: the entry's own type tells a regular file
     // from a folder, device or pipe, which would block or act when read. Only
@@ -32,8 +33,7 @@ std::optional<std::vector<wxString>> ReadModelFolder(const wxString& folder)
     DIR* dir = ::opendir(folderName.data());
     if (!dir)
         return std::nullopt;
-    const std::string prefix = std::string(folderName.data()) + "/";
-    std::vector<wxString> names;
+    std::vector<ModelFolderEntry> entries;
     while (const dirent* entry = ::readdir(dir)) {
         // Hidden files (and "." and "..") are not listed.
         if (entry->d_name[0] == '.')
@@ -41,19 +41,32 @@ std::optional<std::vector<wxString>> ReadModelFolder(const wxString& folder)
         bool regular = entry->d_type == DT_REG;
         if (!regular && entry->d_type != DT_LNK && entry->d_type != DT_UNKNOWN)
             continue;
-        const wxString name(entry->d_name, *wxConvFileName);
+        wxString name(entry->d_name, *wxConvFileName);
         if (!IsModelFileName(name))
             continue;
         if (!regular) {
             // A link counts as what it points to.
             struct stat st {};
-            regular = ::stat((prefix + entry->d_name).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+            regular = ::fstatat(::dirfd(dir), entry->d_name, &st, 0) == 0 && S_ISREG(st.st_mode);
         }
         if (regular)
-            names.push_back(name);
+            entries.push_back({std::move(name), entry->d_name});
     }
     ::closedir(dir);
-    std::sort(names.begin(), names.end());
+    std::sort(entries.begin(), entries.end(),
+              [](const ModelFolderEntry& a, const ModelFolderEntry& b) { return a.name < b.name; });
+    return entries;
+}
+
+std::optional<std::vector<wxString>> ReadModelFolder(const wxString& folder)
+{
+    auto entries = ReadModelFolderEntries(folder);
+    if (!entries)
+        return std::nullopt;
+    std::vector<wxString> names;
+    names.reserve(entries->size());
+    for (ModelFolderEntry& entry : *entries)
+        names.push_back(std::move(entry.name));
     return names;
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <wx/string.h>
@@ -25,6 +26,13 @@ bool IsModelFileName(const wxString& fileName);
 // programs see one reproducible order. Nothing when the folder is missing or
 // cannot be opened.
 std::optional<std::vector<wxString>> ReadModelFolder(const wxString& folder);
+// The same files, each with its name as the file system spells it, for
+// reading them relative to the folder without converting the name back.
+struct ModelFolderEntry {
+    wxString name;
+    std::string nativeName;
+};
+std::optional<std::vector<ModelFolderEntry>> ReadModelFolderEntries(const wxString& folder);
 // The model's name: the file name less its last four characters (the extension).
 wxString ModelNameFromFileName(const wxString& fileName);
 

@@ -196,6 +196,16 @@ private:
     // keeps the write (the last one per control) until the replay ends.
     void ShowLater(wxWindow* control, std::function<void()> write);
     void ShowText(wxTextCtrl* field, const wxString& text);
+    // Whether a control is enabled or shown is read by no rule: a quiet
+    // replay keeps the last state asked of each control until it ends.
+    void EnableLater(wxWindow* control, bool enable);
+    void ShowControlLater(wxWindow* control, bool show);
+    // The damage track slider as the rules read it. A quiet replay keeps its
+    // range and value here, clamped as the slider clamps them, and shows them
+    // on the slider when it ends.
+    int DamageTrackValue() const;
+    void SetDamageTrackRange(int minimum, int maximum);
+    void SetDamageTrackValue(int value);
     std::array<wxListCtrl*, LOCATION_COUNT> LocationListControls() const;
     WeaponLocations ReadWeaponLocations() const;
     // Makes the list controls show the item texts of locations.
@@ -306,6 +316,13 @@ private:
     // The quiet replay of a batch: its state and the writes it keeps back.
     bool quietReplay = false;
     std::map<wxWindow*, std::function<void()>> pendingDisplay;
+    std::map<wxWindow*, bool> pendingEnabled;
+    std::map<wxWindow*, bool> pendingShown;
+    struct TrackSlider {
+        int minimum = 0;
+        int maximum = 0;
+        int value = 0;
+    } quietTrack;
 
     // Containers.
     wxPanel* rootPanel = nullptr;                 // ID_PANEL1

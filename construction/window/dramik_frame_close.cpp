@@ -33,8 +33,8 @@ void DRAMIKFrame::OnButtonBuyMiniClick(wxCommandEvent& /*event*/)
 void DRAMIKFrame::OnTextCtrlSKUText(wxCommandEvent& /*event*/)
 {
     const wxString sku = skuField->GetValue();
-    skuCopyField->ChangeValue(sku);
-    buyMiniButton->Show(!sku.empty());
+    ShowText(skuCopyField, sku);
+    ShowControlLater(buyMiniButton, !sku.empty());
 }
 
 bool DRAMIKFrame::ConfirmDiscardChanges()

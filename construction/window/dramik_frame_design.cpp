@@ -1,6 +1,8 @@
 // The window's side of the design rules: the damage track, the statistics and
 // automatic special abilities, the catalogue grids and the Loadout page. The rules compute in plain classes; these members read the
 // controls they need and write what the rules give into the controls.
+#include <algorithm>
+
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/grid.h>
@@ -10,6 +12,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "controls/control_refill.h"
 #include "design/loadout_texts.h"
 #include "design/model_header.h"
 #include "design/model_rules.h"
@@ -71,11 +74,64 @@ void DRAMIKFrame::ShowText(wxTextCtrl* field, const wxString& text)
     ShowLater(field, [field, text] { field->ChangeValue(text); });
 }
 
+void DRAMIKFrame::EnableLater(wxWindow* control, bool enable)
+{
+    if (quietReplay)
+        pendingEnabled[control] = enable;
+    else
+        control->Enable(enable);
+}
+
+void DRAMIKFrame::ShowControlLater(wxWindow* control, bool show)
+{
+    if (quietReplay)
+        pendingShown[control] = show;
+    else
+        control->Show(show);
+}
+
+int DRAMIKFrame::DamageTrackValue() const
+{
+    return quietReplay ? quietTrack.value : damageTrackSlider->GetValue();
+}
+
+void DRAMIKFrame::SetDamageTrackRange(int minimum, int maximum)
+{
+    if (!quietReplay) {
+        SetSliderRange(damageTrackSlider, minimum, maximum);
+        return;
+    }
+    // As the slider does: a range of one value is widened by one above it, a
+    // reversed one is not taken, and the value is kept inside the range.
+    if (minimum > maximum)
+        return;
+    if (minimum == maximum)
+        ++maximum;
+    quietTrack.minimum = minimum;
+    quietTrack.maximum = maximum;
+    SetDamageTrackValue(quietTrack.value);
+}
+
+void DRAMIKFrame::SetDamageTrackValue(int value)
+{
+    if (!quietReplay) {
+        damageTrackSlider->SetValue(value);
+        return;
+    }
+    quietTrack.value = std::clamp(value, quietTrack.minimum, quietTrack.maximum);
+    wxSlider* slider = damageTrackSlider;
+    ShowLater(slider, [slider, track = quietTrack] {
+        SetSliderRange(slider, track.minimum, track.maximum);
+        slider->SetValue(track.value);
+    });
+}
+
 void DRAMIKFrame::BeginQuietReplay()
 {
     if (quietReplay)
         return;
     Freeze();
+    quietTrack = {damageTrackSlider->GetMin(), damageTrackSlider->GetMax(), damageTrackSlider->GetValue()};
     quietReplay = true;
 }
 
@@ -84,10 +140,16 @@ void DRAMIKFrame::EndQuietReplay()
     if (!quietReplay)
         return;
     quietReplay = false;
-    // Each control shows the last value the replay gave it.
+    // Each control shows the last value and state the replay gave it.
     for (auto& [control, write] : pendingDisplay)
         write();
     pendingDisplay.clear();
+    for (const auto& [control, enable] : pendingEnabled)
+        control->Enable(enable);
+    pendingEnabled.clear();
+    for (const auto& [control, show] : pendingShown)
+        control->Show(show);
+    pendingShown.clear();
     Thaw();
 }
 
@@ -148,13 +210,13 @@ void DRAMIKFrame::ApplyDamageTrack()
 {
     const DamageTrackResult result =
         ApplyDamageTrackRules(model, editorState, weaponManager, typeChoice->GetSelection(),
-                              movementClassChoice->GetSelection(), damageTrackSlider->GetValue(),
+                              movementClassChoice->GetSelection(), DamageTrackValue(),
                               ignoreLimitsCheck->IsChecked());
     // The clamped value lies inside the new range.
-    damageTrackSlider->SetRange(result.range.minimum, result.range.maximum);
-    damageTrackSlider->SetValue(result.damageTrack);
+    SetDamageTrackRange(result.range.minimum, result.range.maximum);
+    SetDamageTrackValue(result.damageTrack);
     ShowText(chassisField, result.chassisText);
-    hardnessChoice->Enable(result.hardnessEnabled);
+    EnableLater(hardnessChoice, result.hardnessEnabled);
     hardnessChoice->SetSelection(result.hardnessSelection);
 
     UpdateLocationAvailability();
@@ -179,15 +241,32 @@ void DRAMIKFrame::UpdateStats()
 
 void DRAMIKFrame::RefreshAutoSA()
 {
-    autoSAList->Clear();
     CollectFittedWeapons();
     std::vector<wxString> bought;
     for (unsigned int i = 0; i < saList->GetCount(); ++i)
         bought.push_back(saList->GetString(i));
     const std::vector<wxString> autoSAs = BuildAutoSAList(model, editorState, saManager, weaponManager,
                                                           fittedWeapons, turretList->GetItemCount(), bought);
+    // The list is read back by the rules; the same items are left in place
+    // and only scrolled to the last, where a refill leaves it.
+    wxListBox* list = autoSAList;
+    const auto showLast = [list] {
+        if (list->GetCount() > 0)
+            list->EnsureVisible(static_cast<int>(list->GetCount()) - 1);
+    };
+    if (HasItems(list, autoSAs)) {
+        ShowLater(list, showLast);
+        return;
+    }
+    list->Clear();
+    if (quietReplay) {
+        for (const wxString& name : autoSAs)
+            list->Append(name);
+        ShowLater(list, showLast);
+        return;
+    }
     for (const wxString& name : autoSAs)
-        autoSAList->EnsureVisible(autoSAList->Append(name));
+        list->EnsureVisible(list->Append(name));
 }
 
 void DRAMIKFrame::ShowHardPoints()
@@ -204,7 +283,7 @@ void DRAMIKFrame::FillLoadout()
 {
     CollectFittedWeapons();
     const auto columns = BuildLoadoutColumns(fittedWeapons, ReadWeaponLocations(), weaponManager, saManager,
-                                             weaponModsSA33, weaponModsSA44, damageTrackSlider->GetValue());
+                                             weaponModsSA33, weaponModsSA44, DamageTrackValue());
     for (std::size_t k = 0; k < LOADOUT_ROWS; ++k) {
         const LoadoutColumn& column = columns[k];
         ShowText(loadoutName[k], column.name);

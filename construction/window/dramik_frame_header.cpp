@@ -16,6 +16,7 @@
 #include <wx/textctrl.h>
 
 #include "catalogues/vocabulary.h"
+#include "controls/control_refill.h"
 #include "design/model_header.h"
 #include "design/model_rules.h"
 #include "window/dramik_frame.h"
@@ -63,7 +64,7 @@ void DRAMIKFrame::ApplyAffiliationChoice()
         const int type = typeChoice->GetSelection();
         const bool noManufacturer =
             type == MT_NONE || (type == MT_INFANTRY && movementClassChoice->GetSelection() != INFANTRY_POWERED);
-        manufacturerCombo->Enable(!noManufacturer);
+        EnableLater(manufacturerCombo, !noManufacturer);
         BuildManufacturerList();
     }
     model.SetAffiliation(id, name);
@@ -98,26 +99,26 @@ void DRAMIKFrame::ApplyTypeChoice()
     movementClassLabel->SetLabel(GetMovementClassLabel(type));
     if (type == MT_NONE) {
         SelectFirst(manufacturerCombo);
-        manufacturerCombo->Disable();
-        damageTrackSlider->Disable();
+        EnableLater(manufacturerCombo, false);
+        EnableLater(damageTrackSlider, false);
         movementClassChoice->SetSelection(0);
-        movementClassChoice->Disable();
+        EnableLater(movementClassChoice, false);
         emphasisChoice->SetSelection(EMPHASIS_BALANCED);
-        emphasisChoice->Disable();
+        EnableLater(emphasisChoice, false);
     } else {
-        damageTrackSlider->Enable();
-        movementClassChoice->Enable();
+        EnableLater(damageTrackSlider, true);
+        EnableLater(movementClassChoice, true);
         if (type == MT_INFANTRY) {
             emphasisChoice->SetSelection(EMPHASIS_BALANCED);
-            emphasisChoice->Disable();
+            EnableLater(emphasisChoice, false);
             SelectFirst(manufacturerCombo);
-            manufacturerCombo->Disable();
+            EnableLater(manufacturerCombo, false);
         } else {
-            emphasisChoice->Enable();
+            EnableLater(emphasisChoice, true);
             if (affiliationCombo->GetSelection() != 0)
-                manufacturerCombo->Enable();
+                EnableLater(manufacturerCombo, true);
         }
-        movementClassChoice->Set(GetMovementClassItems(type));
+        SetChoiceItems(movementClassChoice, GetMovementClassItems(type));
         movementClassChoice->SetSelection(0);
     }
 
@@ -135,11 +136,11 @@ void DRAMIKFrame::ApplyMovementClassChoice()
         // Only powered armor has a manufacturer.
         if (movementClassChoice->GetSelection() != INFANTRY_POWERED) {
             SelectFirst(manufacturerCombo);
-            manufacturerCombo->Disable();
+            EnableLater(manufacturerCombo, false);
             // The model follows the combo box, or it would keep a maker the player no longer sees.
             ApplyManufacturerChoice();
         } else if (affiliationCombo->GetSelection() != 0) {
-            manufacturerCombo->Enable();
+            EnableLater(manufacturerCombo, true);
         }
     }
     model.SetMovementClass(movementClassChoice->GetSelection());
@@ -217,19 +218,19 @@ void DRAMIKFrame::NewModel()
     nameField->Clear();
     SelectFirst(affiliationCombo);
     SelectFirst(manufacturerCombo);
-    manufacturerCombo->Disable();
+    EnableLater(manufacturerCombo, false);
     typeChoice->SetSelection(0);
     taskChoice->SetSelection(0);
     movementClassLabel->SetLabel(GetMovementClassLabel(MT_NONE));
     movementClassChoice->SetSelection(0);
-    movementClassChoice->Disable();
+    EnableLater(movementClassChoice, false);
 
     const DamageTrackRange range = GetDamageTrackRange(MT_NONE);
-    damageTrackSlider->SetRange(range.minimum, range.maximum);
-    damageTrackSlider->SetValue(range.minimum);
-    damageTrackSlider->Disable();
+    SetDamageTrackRange(range.minimum, range.maximum);
+    SetDamageTrackValue(range.minimum);
+    EnableLater(damageTrackSlider, false);
     emphasisChoice->SetSelection(EMPHASIS_BALANCED);
-    emphasisChoice->Disable();
+    EnableLater(emphasisChoice, false);
 
     // Every field derived from the model shows the empty model: chassis, hard
     // points, statistics, automatic SAs, grids and the Loadout page.
@@ -239,10 +240,10 @@ void DRAMIKFrame::NewModel()
     model.SetDirty(false);
 
     skuField->Clear();
-    skuCopyField->Clear();
-    buyMiniButton->Hide();
+    ShowText(skuCopyField, wxString());
+    ShowControlLater(buyMiniButton, false);
     hardnessChoice->SetSelection(wxNOT_FOUND);
-    hardnessChoice->Disable();
+    EnableLater(hardnessChoice, false);
     UpdateModelPicture();
 }
 
@@ -252,7 +253,7 @@ void DRAMIKFrame::EnableEditing()
              nameField, typeChoice, taskChoice, affiliationCombo, emphasisChoice, damageTrackSlider, weaponGrid, saGrid,
              matchedWeaponsCheck, sameLocationCheck, frontList, backList, leftList, rightList, turretList,
              unassignedList, saList})
-        control->Enable();
+        EnableLater(control, true);
 }
 
 void DRAMIKFrame::DisableEditing()
@@ -261,5 +262,5 @@ void DRAMIKFrame::DisableEditing()
              nameField, typeChoice, taskChoice, affiliationCombo, emphasisChoice, damageTrackSlider, weaponGrid, saGrid,
              matchedWeaponsCheck, sameLocationCheck, frontList, backList, leftList, rightList, turretList,
              unassignedList, saList, manufacturerCombo, movementClassChoice, hardnessChoice})
-        control->Disable();
+        EnableLater(control, false);
 }

@@ -1,5 +1,7 @@
 // The affiliation and manufacturer combo boxes, fed from the factions file, and
 // the model's picture on the "Kyt" page.
+#include <vector>
+
 #include <wx/choice.h>
 #include <wx/combobox.h>
 #include <wx/event.h>
@@ -8,6 +10,7 @@
 #include <wx/log.h>
 #include <wx/textctrl.h>
 
+#include "controls/control_refill.h"
 #include "controls/image_panel.h"
 #include "dramik_constants.h"
 #include "window/dramik_frame.h"
@@ -24,12 +27,11 @@ bool IsListedLast(int faction)
 // items change stay with the combo box. The callers apply the new selection.
 void FillCombo(wxComboBox* combo, const NameIdList& list)
 {
-    wxEventBlocker quiet(combo);
-    combo->Clear();
+    std::vector<wxString> names;
+    names.reserve(static_cast<std::size_t>(list.GetCount()));
     for (int i = 0; i < list.GetCount(); ++i)
-        combo->Insert(list.GetName(i), static_cast<unsigned int>(i));
-    if (combo->GetCount() > 0)
-        combo->SetSelection(0);
+        names.push_back(list.GetName(i));
+    RefillComboSelectFirst(combo, names);
 }
 
 }  // namespace

@@ -100,7 +100,7 @@ wxString DRAMIKFrame::LoadModel(const wxString& folder, const wxString& fileName
 
     taskChoice->SetSelection(stored.task);
     ApplyTaskChoice();
-    damageTrackSlider->SetValue(stored.damageTrack);
+    SetDamageTrackValue(stored.damageTrack);
     ApplyDamageTrack();
     emphasisChoice->SetSelection(stored.emphasis);
     ApplyEmphasisChoice();
@@ -124,9 +124,9 @@ wxString DRAMIKFrame::LoadModel(const wxString& folder, const wxString& fileName
 
     const wxString sku = StoresSku(version) ? stored.sku : wxString();
     skuField->ChangeValue(sku);
-    skuCopyField->ChangeValue(sku);
+    ShowText(skuCopyField, sku);
     urlField->ChangeValue(StoresUrl(version) ? stored.url : wxString());
-    buyMiniButton->Show(!urlField->GetValue().empty());
+    ShowControlLater(buyMiniButton, !urlField->GetValue().empty());
 
     UpdateModelPicture();
     SetTitle("ZEK Construction Program [" + name + "]");

@@ -223,11 +223,11 @@ void DRAMIKFrame::UpdateLocationAvailability()
     const int type = model.GetType();
     const int movementClass = model.GetMovementClass();
     const LocationOffer offer = GetLocationOffer(type, movementClass);
-    caField->Show(offer.closeAssault);
-    caLabel->Show(offer.closeAssault);
+    ShowControlLater(caField, offer.closeAssault);
+    ShowControlLater(caLabel, offer.closeAssault);
     for (wxCheckBox* check : {matchedWeaponsCheck, sameLocationCheck}) {
         check->SetValue(false);
-        check->Show(offer.pairChecks);
+        ShowControlLater(check, offer.pairChecks);
     }
 
     const auto lists = LocationListControls();
@@ -245,8 +245,8 @@ void DRAMIKFrame::UpdateLocationAvailability()
     }
 
     for (std::size_t i = 0; i < offer.lists.size(); ++i) {
-        lists[i]->Show(offer.lists[i]);
-        locationLabels[i]->Show(offer.lists[i]);
+        ShowControlLater(lists[i], offer.lists[i]);
+        ShowControlLater(locationLabels[i], offer.lists[i]);
     }
     // New empties the lists directly.
     for (wxListCtrl* list : lists)

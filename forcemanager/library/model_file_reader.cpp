@@ -210,10 +210,9 @@ ModelFileResult ModelFileCheck::ReadHeader()
 
     // The chassis size bonus and the stored names are not used here.
     std::int32_t sizeBonus = 0;
-    wxString unused;
-    if (!in.ReadInt32(sizeBonus) || !in.ReadString(unused))
+    if (!in.ReadInt32(sizeBonus) || !in.SkipString())
         return Damaged();
-    if (StoresModelName(header.version) && !in.ReadString(unused))
+    if (StoresModelName(header.version) && !in.SkipString())
         return Damaged();
     return ModelFileResult::Loaded;
 }
@@ -260,11 +259,11 @@ ModelFileResult ModelFileCheck::ReadModelChoices()
         design.SetAffiliation(affiliation, wxString());
     }
 
+    // The manufacturer is not used here.
     std::int32_t manufacturer = 0;
-    wxString manufacturerName;
     if (!in.ReadInt32(manufacturer))
         return Damaged();
-    if (manufacturer == marker && !in.ReadString(manufacturerName))
+    if (manufacturer == marker && !in.SkipString())
         return Damaged();
 
     std::int32_t task = 0;
@@ -336,12 +335,13 @@ ModelFileResult ModelFileCheck::ReadWeaponMods()
         std::int32_t saId = 0;
         if (!ReadWeapon(weapon) || !in.ReadInt32(saId))
             return Damaged();
-        const wxString saName = saCatalogue.GetNameByID(saId);
         if (!weapons.CanBeAmpedByName(weapon.name))
             return Fail(MOD_WEAPON_FAILURE);
+        // The by-name values: those of the first record of the SA's name.
+        const SARecord* sa = saCatalogue.FindByName(saCatalogue.GetNameByID(saId));
         // The design keeps SA 33 and SA 44 entries only, four of each.
-        design.AddWeaponMod(weapon.name, saCatalogue.GetRAV1BonusByName(saName),
-                            saCatalogue.GetRAV2BonusByName(saName), saCatalogue.GetTVByName(saName), saId);
+        design.AddWeaponMod(weapon.name, sa ? sa->GetRAV1Bonus() : 0, sa ? sa->GetRAV2Bonus() : 0,
+                            sa ? sa->GetTV() : 0, saId);
     }
     return ModelFileResult::Loaded;
 }
@@ -424,8 +424,10 @@ ModelFileResult ModelFileCheck::ReadSAs()
         // An id the catalogue does not hold is refused even if some SA is named "None".
         if (!saCatalogue.FindByID(saId) || !saCatalogue.IsAvailableByName(saName))
             return Fail(SAFailure(saName));
+        // The by-name values: those of the first record of the SA's name.
+        const SARecord* sa = saCatalogue.FindByName(saName);
         // A second SA of a kind allowed once is simply not added.
-        design.AddSA(saId, saCatalogue.GetTVByName(saName), saCatalogue.GetHardPointsByName(saName));
+        design.AddSA(saId, sa ? sa->GetTV() : 0, sa ? sa->GetHardPoints() : 0.0f);
     }
     return ModelFileResult::Loaded;
 }
@@ -437,10 +439,9 @@ ModelFileResult ModelFileCheck::Finish()
     if (design.GetTask() == TASK_TRANSPORT && design.CountSA(SA_TRANSPORT) == 0)
         return Fail(TRANSPORT_WITHOUT_SA);
 
-    wxString unused;
-    if (StoresSku(header.version) && !in.ReadString(unused))
+    if (StoresSku(header.version) && !in.SkipString())
         return Damaged();
-    if (StoresUrl(header.version) && !in.ReadString(unused))
+    if (StoresUrl(header.version) && !in.SkipString())
         return Damaged();
 
     design.AddAutomaticSAs();
@@ -488,9 +489,24 @@ ModelFileReader::Outcome ModelFileReader::ReadModel(const wxString& modelName, c
 ModelFileResult ModelFileReader::LoadModelFile(const wxString& folder, const wxString& fileName, ModelList& library,
                                                ModelLoadLog& loadLog)
 {
-    const wxString modelName = ToTitleCase(ModelNameFromFileName(fileName));
     std::string bytes;
-    switch (ReadRegularFile(folder + "/" + fileName, bytes, MAX_MODEL_FILE_BYTES)) {
+    const FileReadStatus status = ReadRegularFile(folder + "/" + fileName, bytes, MAX_MODEL_FILE_BYTES);
+    return TakeModelFile(fileName, status, bytes, library, loadLog);
+}
+
+ModelFileResult ModelFileReader::LoadModelFileAt(int folder, const wxString& fileName, const std::string& nativeName,
+                                                 ModelList& library, ModelLoadLog& loadLog)
+{
+    std::string bytes;
+    const FileReadStatus status = ReadListedRegularFileAt(folder, nativeName.c_str(), bytes, MAX_MODEL_FILE_BYTES);
+    return TakeModelFile(fileName, status, bytes, library, loadLog);
+}
+
+ModelFileResult ModelFileReader::TakeModelFile(const wxString& fileName, FileReadStatus status,
+                                               const std::string& bytes, ModelList& library, ModelLoadLog& loadLog)
+{
+    const wxString modelName = ToTitleCase(ModelNameFromFileName(fileName));
+    switch (status) {
     case FileReadStatus::Ok:
         break;
     case FileReadStatus::NotFound:

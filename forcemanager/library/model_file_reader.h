@@ -12,6 +12,7 @@
 
 #include <wx/string.h>
 
+#include "io/data_stream.h"
 #include "model/model_record.h"
 
 class ModelList;
@@ -51,6 +52,11 @@ public:
     // extension, title-cased; the name stored inside the file is not used.
     ModelFileResult LoadModelFile(const wxString& folder, const wxString& fileName, ModelList& library,
                                   ModelLoadLog& loadLog);
+    // The same for a file that a listing of an open folder (a descriptor)
+    // has just found to be a regular file, named as the file system spells it
+    // (nativeName) and as the listing shows it (fileName).
+    ModelFileResult LoadModelFileAt(int folder, const wxString& fileName, const std::string& nativeName,
+                                    ModelList& library, ModelLoadLog& loadLog);
 
     struct Outcome {
         ModelFileResult result = ModelFileResult::Failed;
@@ -64,6 +70,10 @@ public:
     Outcome ReadModel(const wxString& modelName, const std::string& bytes);
 
 private:
+    // Logs or appends what became of one file's bytes.
+    ModelFileResult TakeModelFile(const wxString& fileName, FileReadStatus status, const std::string& bytes,
+                                  ModelList& library, ModelLoadLog& loadLog);
+
     const WeaponManager& weapons;
     SAManager& saCatalogue;
     int factionCount;

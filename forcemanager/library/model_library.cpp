@@ -1,6 +1,9 @@
 #include "library/model_library.h"
 
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/log.h>
@@ -26,9 +29,21 @@ void LoadModelFolder(const wxString& baseFolder, const wxString& subFolder, Mode
                      ModelList& library, ModelLoadLog& loadLog, bool& modelLoadFailed)
 {
     const wxString folder = baseFolder + subFolder;
-    for (const wxString& fileName : ListModelFiles(folder))
-        if (reader.LoadModelFile(folder, fileName, library, loadLog) == ModelFileResult::Failed)
+    const auto entries = ReadModelFolderEntries(folder);
+    if (!entries)
+        return;
+    // The files are opened inside the folder listed; should it be gone
+    // already, by their paths, to be refused one by one as before.
+    const int folderFd = ::open(folder.fn_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    for (const ModelFolderEntry& entry : *entries) {
+        const ModelFileResult result = folderFd >= 0 ? reader.LoadModelFileAt(folderFd, entry.name, entry.nativeName,
+                                                                               library, loadLog)
+                                                     : reader.LoadModelFile(folder, entry.name, library, loadLog);
+        if (result == ModelFileResult::Failed)
             modelLoadFailed = true;
+    }
+    if (folderFd >= 0)
+        ::close(folderFd);
 }
 
 void LoadModelLibrary(const wxString& baseFolder, ModelFileReader& reader, ModelList& library,
@@ -45,10 +60,11 @@ void LoadModelLibrary(const wxString& baseFolder, ModelFileReader& reader, Model
     LoadModelFolder(baseFolder, OFFICIAL_MODELS_FOLDER, reader, library, loadLog, modelLoadFailed);
     LoadModelFolder(baseFolder, USER_MODELS_FOLDER, reader, library, loadLog, modelLoadFailed);
 
-    // The log replaces the one of the last start; a failed write is not reported.
+    // The log replaces the one of the last start and is kept only when a file
+    // was refused: a log of nothing but its heading would be deleted right
+    // after its synced write, so it is not written. A failed write is not
+    // reported.
     const wxString logPath = logsFolder + LOAD_LOG_FILE;
-    WriteFileAtomically(logPath, loadLog.Text());
-
     if (!modelLoadFailed) {
         if (wxFileExists(logPath)) {
             wxLogNull quiet;
@@ -56,6 +72,7 @@ void LoadModelLibrary(const wxString& baseFolder, ModelFileReader& reader, Model
         }
         return;
     }
+    WriteFileAtomically(logPath, loadLog.Text());
     ShowMessageBox("Model(s) failed to load.\nSee " + LOAD_LOG_FILE + " for details.", APP_SHORT_NAME + " Error!",
                    wxOK | wxICON_ERROR);
 }

@@ -25,9 +25,10 @@ std::vector<wxString> ListModelFiles(const wxString& folder);
 void LoadModelFolder(const wxString& baseFolder, const wxString& subFolder, ModelFileReader& reader,
                      ModelList& library, ModelLoadLog& loadLog, bool& modelLoadFailed);
 
-// Reads the official and then the user model folder into the library and
-// writes the load log into the logs folder (created when missing; its parents
-// are not). When no file was refused the log is deleted again; otherwise it is
-// kept and one error box points to it. Loading never stops at a refused file.
+// Reads the official and then the user model folder into the library; the
+// logs folder is created when missing (its parents are not). When a file was
+// refused the load log is written there, replacing the last one, and one error
+// box points to it; otherwise no log is left (an earlier one is deleted).
+// Loading never stops at a refused file.
 void LoadModelLibrary(const wxString& baseFolder, ModelFileReader& reader, ModelList& library,
                       bool& modelLoadFailed);

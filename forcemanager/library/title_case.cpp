@@ -1,26 +1,31 @@
 #include "library/title_case.h"
 
+#include <wx/wxcrt.h>
+
 wxString ToTitleCase(const wxString& name)
 {
     if (name.empty())
         return wxString();
-    // Case conversion is per character, so the three strings line up.
-    const wxString upper = name.Upper();
-    const wxString lower = name.Lower();
+    // Each character is changed on its own, as the toolkit's whole-string
+    // upper and lower case change them.
+    const auto upper = [](const wxUniChar c) { return wxUniChar(static_cast<wxChar>(wxToupper(c))); };
+    const auto lower = [](const wxUniChar c) { return wxUniChar(static_cast<wxChar>(wxTolower(c))); };
     wxString result;
     result.reserve(name.length());
-    result += upper[0];
+    // The first character is raised whatever it is; a word starts after a
+    // blank or a hyphen from the second character on.
+    bool first = true;
     bool wordStart = false;
-    for (std::size_t i = 1; i < name.length(); ++i) {
-        const wxUniChar c = name[i];
-        if (c == ' ' || c == '-') {
+    for (const wxUniChar c : name) {
+        if (first) {
+            result += upper(c);
+            first = false;
+        } else if (c == ' ' || c == '-') {
             result += c;
             wordStart = true;
-        } else if (wordStart) {
-            result += upper[i];
-            wordStart = false;
         } else {
-            result += lower[i];
+            result += wordStart ? upper(c) : lower(c);
+            wordStart = false;
         }
     }
     return result;

@@ -460,6 +460,31 @@ TEST(SACatalogue, FilterNeedsPurchasableKindAndSize)
     EXPECT_EQ(manager.GetAvailableTVText(3), "");
 }
 
+TEST(SACatalogue, FilterAskedAgainFollowsRecordsAddedOrSortedSince)
+{
+    SAManager manager;
+    ASSERT_TRUE(AddNamed(manager, "Zeta"));
+    ASSERT_TRUE(AddNamed(manager, "Mid"));
+    const auto aircraft = [&manager] { manager.SetFilter(true, false, false, false, false, false, false, false, 0); };
+    aircraft();
+    EXPECT_EQ(AvailableNames(manager), (std::vector<wxString>{"Zeta", "Mid"}));
+    // Another filter and back: the same list.
+    manager.SetFilter(false, true, false, false, false, false, false, false, 0);
+    EXPECT_TRUE(AvailableNames(manager).empty());
+    aircraft();
+    EXPECT_EQ(AvailableNames(manager), (std::vector<wxString>{"Zeta", "Mid"}));
+
+    ASSERT_TRUE(AddNamed(manager, "Alpha"));
+    aircraft();
+    EXPECT_EQ(AvailableNames(manager), (std::vector<wxString>{"Zeta", "Mid", "Alpha"}));
+    manager.SortByName();
+    aircraft();
+    EXPECT_EQ(AvailableNames(manager), (std::vector<wxString>{"Alpha", "Mid", "Zeta"}));
+    EXPECT_TRUE(manager.IsAvailableByName("Alpha"));
+    manager.SetFilter(false, true, false, false, false, false, false, false, 0);
+    EXPECT_FALSE(manager.IsAvailableByName("Alpha"));
+}
+
 TEST(SACatalogue, ResetUsageClearsAllButTheLastKind)
 {
     SAFixture infantry = Named("Infantry Kit"), powered = Named("Powered Kit");

@@ -76,6 +76,30 @@ TEST(DataReader, ShortDataFailsAndStaysFailed)
     EXPECT_TRUE(none.empty());
 }
 
+TEST(DataReader, SkippingAStringPassesAndFailsWhereReadingItDoes)
+{
+    const auto bytes = [](std::initializer_list<unsigned char> b) { return std::string(b.begin(), b.end()); };
+    const std::string cases[] = {
+        bytes({0x02, 0x00, 0x00, 0x00, 'a', 'b', 0x07, 0x00, 0x00, 0x00}),  // a string, then an int
+        bytes({0x00, 0x00, 0x00, 0x00, 0x07, 0x00, 0x00, 0x00}),            // an empty string
+        bytes({0x02, 0x00, 0x00, 0x00, 0xff, 0xfe, 0x07, 0x00, 0x00, 0x00}),  // text that is not UTF-8
+        bytes({0x10, 0x00, 0x00, 0x00, 'a', 'b'}),                          // runs past the end
+        bytes({0xff, 0xff, 0xff, 0xff, 'a'}),                               // a negative length
+        bytes({0x01, 0x00}),                                                // a short length
+    };
+    for (const std::string& data : cases) {
+        SCOPED_TRACE(data.size());
+        DataReader read(data);
+        DataReader skip(data);
+        wxString text;
+        EXPECT_EQ(skip.SkipString(), read.ReadString(text));
+        EXPECT_EQ(skip.Remaining(), read.Remaining());
+        std::int32_t a = 0, b = 0;
+        EXPECT_EQ(skip.ReadInt32(a), read.ReadInt32(b));
+        EXPECT_EQ(a, b);
+    }
+}
+
 TEST(Extended, SpecialValuesAndRoundTrip)
 {
     unsigned char b[10] = {};

@@ -1,6 +1,7 @@
 #include <chrono>
 #include <cstdio>
 #include <string>
+#include <fcntl.h>
 #include <unistd.h>
 #include <vector>
 
@@ -112,6 +113,47 @@ TEST(ReadRegularFile, FileLargerThanTheLimitIsRefusedUnread)
     EXPECT_EQ(ReadRegularFile(base.File("models/user/huge.zmd"), out, limit), FileReadStatus::TooLarge);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
     EXPECT_TRUE(out.empty());
+}
+
+TEST(ReadRegularFile, NamesInsideAnOpenFolderAreCheckedAlike)
+{
+    TempBaseFolder base;
+    base.Write("models/user/plain.zmd", "abc");
+    base.Write("models/user/large.zmd", std::string(11, 'x'));
+    ASSERT_EQ(symlink("plain.zmd", base.File("models/user/link.zmd").fn_str()), 0);
+    ASSERT_EQ(symlink("/dev/zero", base.File("models/user/device.zmd").fn_str()), 0);
+    NamedPipeGuard pipe(base.File("models/user/pipe.zmd"));
+    ASSERT_TRUE(pipe.Created());
+    base.Write("models/user/folder.zmd/inner.zmd", "abc");
+    const int folder = ::open(base.File("models/user").fn_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(folder, 0);
+    struct Case {
+        const char* name;
+        FileReadStatus status;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"plain.zmd", FileReadStatus::Ok, "abc"},
+        {"link.zmd", FileReadStatus::Ok, "abc"},
+        {"folder.zmd/inner.zmd", FileReadStatus::Ok, "abc"},
+        {"large.zmd", FileReadStatus::TooLarge, ""},
+        {"missing.zmd", FileReadStatus::NotFound, ""},
+        {"folder.zmd", FileReadStatus::NotFound, ""},
+        {"device.zmd", FileReadStatus::NotFound, ""},
+        {"pipe.zmd", FileReadStatus::NotFound, ""},
+        {"", FileReadStatus::NotFound, ""},
+    };
+    // Whether or not a listing has looked at the entry before.
+    for (const auto read : {&ReadRegularFileAt, &ReadListedRegularFileAt}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            std::string out = "stale";
+            EXPECT_EQ(read(folder, c.name, out, 10), c.status);
+            EXPECT_EQ(out, c.bytes);
+        }
+    }
+    EXPECT_FALSE(pipe.ReaderWaited());
+    ::close(folder);
 }
 
 TEST(ReadTextFileLines, SplitsAtEveryLineEnd)
