@@ -179,7 +179,7 @@ TEST_F(BunkersPage, RefusalsChangeNothing)
     wxTEST_DIALOG(Remove(), Refusal("No bunkers to Remove."));
     wxTEST_DIALOG(Rename(), Refusal("No bunkers to Rename."));
     wxTEST_DIALOG(Mount("Gun 40"), Refusal("No bunkers to mount weapons on."));
-    Access::SetHardLimit(frame, true);
+    Access::SetHardLimitTVP(frame, true);
     SetRoom(0);
     wxTEST_DIALOG(Add(), Refusal("Not enough Support TVP."));
     EXPECT_EQ(Bunkers()->GetNumberRows(), 0);
@@ -194,7 +194,7 @@ TEST_F(BunkersPage, RefusalsChangeNothing)
     Access::RefreshBunkersPage(frame);
     const int spent = SupportSpent();
     wxTEST_DIALOG(Add(), Refusal("Not enough Support TVP."));
-    Access::SetHardLimit(frame, false);
+    Access::SetHardLimitTVP(frame, false);
     wxTEST_DIALOG(Add(), Refusal("Bunker limit reached."));
     EXPECT_EQ(Bunkers()->GetNumberRows(), 999);
     EXPECT_EQ(SupportSpent(), spent);
@@ -261,7 +261,7 @@ TEST_F(BunkersPage, SpacesDialogAndItsLimits)
     EXPECT_EQ(SpacesLine()->GetString(0), "3");
     EXPECT_EQ(SupportSpent(), 75);
 
-    Access::SetHardLimit(frame, true);
+    Access::SetHardLimitTVP(frame, true);
     struct Case {
         int room;
         int max;
@@ -327,7 +327,7 @@ TEST_F(BunkersPage, SpinButtonAddsAndRemovesOneSpace)
     // At 999 the maximum is reported even with room.
     wxTEST_DIALOG(Spin(true), Refusal("Maximum 999 spaces in Bunkers."));
     SetSpaces(10);
-    Access::SetHardLimit(frame, true);
+    Access::SetHardLimitTVP(frame, true);
     SetRoom(24);
     Access::Dirty(frame) = false;
     wxTEST_DIALOG(Spin(true), Refusal("Not enough Support TVP."));
@@ -433,7 +433,7 @@ TEST_F(BunkersPage, HardLimitTestsTheWeaponsOwnValueAndTheTurret)
 {
     Add();
     Add();
-    Access::SetHardLimit(frame, true);
+    Access::SetHardLimitTVP(frame, true);
     SetRoom(45);
     const int spent = SupportSpent();
     // TV 40 alone fits: mounted, and the mount takes the budget 45 past its room.

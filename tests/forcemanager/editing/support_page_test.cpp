@@ -35,14 +35,6 @@ std::vector<SupportFileRecord> SupportItems()
     };
 }
 
-std::vector<wxString> Column(wxGrid* grid, int col)
-{
-    std::vector<wxString> cells;
-    for (int r = 0; r < grid->GetNumberRows(); ++r)
-        cells.push_back(grid->GetCellValue(r, col));
-    return cells;
-}
-
 class SupportPage : public SupportBunkersPage {
 protected:
     void SetUp() override { StartWith({}, SupportItems()); }
@@ -65,14 +57,14 @@ protected:
         ASSERT_EQ(dialogs.NumberRequests().size(), 1u);
     }
     // Two squads in the roster and the Units page's selector; the second holds the given models.
-    void AddSquads(int n, const std::vector<const Model*>& models = {})
+    void AddSquads(int n, const std::vector<const Model*>& lastSquadModels = {})
     {
         for (int i = 0; i < n; ++i) {
             const int index = Access::Roster(frame).AddSquad(0, 1);
             ASSERT_GE(index, 0);
             Access::SquadSelector(frame)->Append(Access::Roster(frame).GetSquadName(index));
         }
-        for (const Model* model : models)
+        for (const Model* model : lastSquadModels)
             ASSERT_NE(Access::Roster(frame).GetSquad(n - 1)->AddModel(model), nullptr);
     }
 
@@ -165,7 +157,7 @@ TEST_F(SupportPage, CancelAndZeroBuyNothing)
 
 TEST_F(SupportPage, HardLimitBoundsTheBuyDialogByTheRoom)
 {
-    Access::SetHardLimit(frame, true);
+    Access::SetHardLimitTVP(frame, true);
     SetRoom(130);
     {
         ScopedEntryDialogs dialogs;
@@ -194,7 +186,7 @@ TEST_F(SupportPage, ChangeDialogSetsTheNumberAndZeroRemovesTheEntry)
 {
     Buy("Flare", 4);
     Buy("Smoke", 1);
-    Access::SetHardLimit(frame, true);
+    Access::SetHardLimitTVP(frame, true);
     SetRoom(-100);
     Access::Dirty(frame) = false;
     const int spent = SupportSpent();
@@ -231,7 +223,7 @@ TEST_F(SupportPage, ChangeDialogSetsTheNumberAndZeroRemovesTheEntry)
     ASSERT_EQ(Selected()->GetNumberRows(), 1);
     EXPECT_EQ(Selected()->GetCellValue(0, 0), "Smoke");
     // Bought again, it comes after the items bought before it.
-    Access::SetHardLimit(frame, false);
+    Access::SetHardLimitTVP(frame, false);
     Buy("Flare", 2);
     ASSERT_EQ(Selected()->GetNumberRows(), 2);
     EXPECT_EQ(Selected()->GetCellValue(1, 0), "Flare");
@@ -255,7 +247,7 @@ TEST_F(SupportPage, StatusNamesTheLargestSquadShortfall)
     AddSquads(2);
     Buy("Strike", 5);
     EXPECT_EQ(Text(DRAMIKFrame::ID_TEXTCTRL44), "Requires More Squads (3)");
-    EXPECT_FALSE(Access::RequirementsMet(frame));
+    EXPECT_FALSE(Access::SupportMet(frame));
     Buy("Drone", 3);
     EXPECT_EQ(Text(DRAMIKFrame::ID_TEXTCTRL44), "Requires More Squads (3)");
     Buy("Uplink", 1);
@@ -270,10 +262,10 @@ TEST_F(SupportPage, CombatEngineerRequirementIsMetByAnEngineerAnywhereInTheForce
     EXPECT_EQ(Text(DRAMIKFrame::ID_TEXTCTRL44), "OK");
     Buy("Mines", 1);
     EXPECT_EQ(Text(DRAMIKFrame::ID_TEXTCTRL44), "Requires Combat Engineer");
-    EXPECT_FALSE(Access::RequirementsMet(frame));
+    EXPECT_FALSE(Access::SupportMet(frame));
     // A unit bought on the Units page: its handler ends with the status.
     ASSERT_NE(Access::Roster(frame).GetSquad(0)->AddModel(&engineer), nullptr);
     Access::ShowSupportStatus(frame);
     EXPECT_EQ(Text(DRAMIKFrame::ID_TEXTCTRL44), "OK");
-    EXPECT_TRUE(Access::RequirementsMet(frame));
+    EXPECT_TRUE(Access::SupportMet(frame));
 }
