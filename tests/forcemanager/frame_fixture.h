@@ -7,7 +7,6 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/grid.h>
@@ -89,13 +88,6 @@ protected:
         wxGrid* grid = Grid(id);
         wxGridEvent event(grid->GetId(), type, grid, row, col);
         grid->GetEventHandler()->ProcessEvent(event);
-    }
-    void Click(wxWindowID id)
-    {
-        auto* button = Find<wxButton>(id);
-        wxCommandEvent event(wxEVT_BUTTON, button->GetId());
-        event.SetEventObject(button);
-        button->GetEventHandler()->ProcessEvent(event);
     }
     void ChoiceEvent(wxWindowID id, int selection)
     {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <wx/button.h>
 #include <wx/combobox.h>
 #include <wx/radiobut.h>
 #include <wx/testing.h>
@@ -81,6 +82,14 @@ protected:
         Access::SetHardLimitSquads(frame, false);
     }
 
+    // A press of the button with this id.
+    void Click(wxWindowID id)
+    {
+        auto* button = Find<wxButton>(id);
+        wxCommandEvent event(wxEVT_BUTTON, button->GetId());
+        event.SetEventObject(button);
+        button->GetEventHandler()->ProcessEvent(event);
+    }
     void ChooseKind(bool primary)
     {
         auto* radio = Find<wxRadioButton>(primary ? DRAMIKFrame::ID_RADIOBUTTON1 : DRAMIKFrame::ID_RADIOBUTTON2);
