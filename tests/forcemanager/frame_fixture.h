@@ -47,12 +47,18 @@ protected:
         ASSERT_NE(frame, nullptr);
     }
 
+    // A control of the window by its name, or by the id its name is made from.
+    template <class T>
+    T* Find(const wxString& name) const
+    {
+        auto* window = dynamic_cast<T*>(wxWindow::FindWindowByName(name, frame));
+        EXPECT_NE(window, nullptr) << name;
+        return window;
+    }
     template <class T>
     T* Find(wxWindowID id) const
     {
-        auto* window = dynamic_cast<T*>(wxWindow::FindWindowByName(DRAMIKFrame::IdName(id), frame));
-        EXPECT_NE(window, nullptr) << DRAMIKFrame::IdName(id);
-        return window;
+        return Find<T>(DRAMIKFrame::IdName(id));
     }
     wxGrid* Grid(wxWindowID id) const { return Find<wxGrid>(id); }
     wxTextCtrl* Box(wxWindowID id) const { return Find<wxTextCtrl>(id); }

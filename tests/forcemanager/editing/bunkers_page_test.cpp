@@ -248,14 +248,8 @@ TEST_F(BunkersPage, SpacesDialogAndItsLimits)
         dialogs.AnswerNumber(3);
         Command(DRAMIKFrame::ID_LISTBOX8, wxEVT_LISTBOX_DCLICK);
         ASSERT_EQ(dialogs.NumberRequests().size(), 1u);
-        const NumberEntryRequest& r = dialogs.NumberRequests()[0];
-        EXPECT_EQ(r.message, "B001-Bunker");
-        EXPECT_EQ(r.prompt, "Number of spaces:");
-        EXPECT_EQ(r.caption, "VOSKU Bunker Spaces");
-        EXPECT_EQ(r.value, 1);
-        EXPECT_EQ(r.min, 1);
-        EXPECT_EQ(r.max, 999);
-        EXPECT_EQ(r.parent, frame);
+        ExpectNumberRequest(dialogs.NumberRequests()[0],
+                            {"B001-Bunker", "Number of spaces:", "VOSKU Bunker Spaces", 1, 1, 999, frame});
     }
     EXPECT_EQ(Row(0), (Cells{"B001-Bunker", "3", "", "75"}));
     EXPECT_EQ(SpacesLine()->GetString(0), "3");

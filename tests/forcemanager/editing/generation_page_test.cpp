@@ -56,13 +56,6 @@ protected:
         ASSERT_NO_FATAL_FAILURE(StartFrame());
     }
 
-    template <class T>
-    T* Find(const wxString& name) const
-    {
-        auto* window = dynamic_cast<T*>(wxWindow::FindWindowByName(name, frame));
-        EXPECT_NE(window, nullptr) << name;
-        return window;
-    }
     wxCheckBox* Include(int slot) const { return Find<wxCheckBox>(wxString::Format("ID_CHECKBOX%d", kRows[slot].include)); }
     wxCheckBox* Lock(int slot) const { return Find<wxCheckBox>(wxString::Format("ID_CHECKBOX%d", kRows[slot].lock)); }
     wxSlider* Slider(int slot) const { return Find<wxSlider>(wxString::Format("ID_SLIDER%d", kRows[slot].slider)); }

@@ -62,6 +62,18 @@ inline ExpectAlert Refusal(const wxString& message)
     return ExpectAlert(message, "VOSKU Alert!", wxICON_EXCLAMATION, nullptr);
 }
 
+// A number entry asked with every field as expected.
+inline void ExpectNumberRequest(const NumberEntryRequest& actual, const NumberEntryRequest& expected)
+{
+    EXPECT_EQ(actual.message, expected.message);
+    EXPECT_EQ(actual.prompt, expected.prompt);
+    EXPECT_EQ(actual.caption, expected.caption);
+    EXPECT_EQ(actual.value, expected.value);
+    EXPECT_EQ(actual.min, expected.min);
+    EXPECT_EQ(actual.max, expected.max);
+    EXPECT_EQ(actual.parent, expected.parent);
+}
+
 // The force manager's window over the sample base folder, with the weapons and
 // support items of a test.
 class SupportBunkersPage : public VoskuFrameTest {

@@ -109,14 +109,8 @@ TEST_F(SupportPage, BuyDialogOffersWhatTheItemsBoundsAllow)
         dialogs.AnswerNumber(3);
         GridEvent(DRAMIKFrame::ID_GRID8, wxEVT_GRID_CELL_LEFT_DCLICK, AvailableRow("Mortar"));
         ASSERT_EQ(dialogs.NumberRequests().size(), 1u);
-        const NumberEntryRequest& r = dialogs.NumberRequests()[0];
-        EXPECT_EQ(r.message, "Mortar");
-        EXPECT_EQ(r.prompt, "Add:");
-        EXPECT_EQ(r.caption, "VOSKU Support Transaction");
-        EXPECT_EQ(r.value, 1);
-        EXPECT_EQ(r.min, 0);
-        EXPECT_EQ(r.max, 7500);
-        EXPECT_EQ(r.parent, frame);
+        ExpectNumberRequest(dialogs.NumberRequests()[0],
+                            {"Mortar", "Add:", "VOSKU Support Transaction", 1, 0, 7500, frame});
     }
     EXPECT_EQ(Selected()->GetNumberRows(), 1);
     EXPECT_EQ(Selected()->GetCellValue(0, 0), "Mortar");
@@ -196,14 +190,8 @@ TEST_F(SupportPage, ChangeDialogSetsTheNumberAndZeroRemovesTheEntry)
         dialogs.AnswerNumber(4);
         GridEvent(DRAMIKFrame::ID_GRID7, wxEVT_GRID_CELL_LEFT_DCLICK, 0);
         ASSERT_EQ(dialogs.NumberRequests().size(), 1u);
-        const NumberEntryRequest& r = dialogs.NumberRequests()[0];
-        EXPECT_EQ(r.message, "Flare");
-        EXPECT_EQ(r.prompt, "Number of items:");
-        EXPECT_EQ(r.caption, "VOSKU Support Transaction");
-        EXPECT_EQ(r.value, 4);
-        EXPECT_EQ(r.min, 0);
-        EXPECT_EQ(r.max, 4);
-        EXPECT_EQ(r.parent, frame);
+        ExpectNumberRequest(dialogs.NumberRequests()[0],
+                            {"Flare", "Number of items:", "VOSKU Support Transaction", 4, 0, 4, frame});
     }
     EXPECT_TRUE(Access::Dirty(frame));
     EXPECT_EQ(SupportSpent(), spent);

@@ -27,13 +27,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(StartFrame());
     }
 
-    template <class T>
-    T* Find(const wxString& name) const
-    {
-        auto* window = dynamic_cast<T*>(wxWindow::FindWindowByName(name, frame));
-        EXPECT_NE(window, nullptr) << name;
-        return window;
-    }
+    using VoskuFrameTest::Find;
     template <class T>
     T* Find(const char* prefix, int number) const
     {

@@ -45,14 +45,6 @@ protected:
         DRAMIKFrame::HandlerProbe = nullptr;
         VoskuFrameTest::TearDown();
     }
-
-    template <class T>
-    T* Find(const char* name) const
-    {
-        auto* window = dynamic_cast<T*>(wxWindow::FindWindowByName(name, frame));
-        EXPECT_NE(window, nullptr) << name;
-        return window;
-    }
 };
 
 #if defined(__WXGTK3__)
