@@ -14,12 +14,26 @@
 #include <wx/textctrl.h>
 
 #include "fixtures/model_builder.h"
+#include "fixtures/upgrades_fixture.h"
 #include "frame_test_access.h"
 #include "sample_base/sample_base.h"
 #include "temp_base_folder.h"
 #include "top_level_windows.h"
 #include "ui/main_window_start.h"
 #include "window/vosku_frame.h"
+
+// Upgrades 0 to count - 1, named "Upgrade <id>", for every kind of unit: the
+// upgrades.dat a test then gives a few upgrades of its own.
+inline std::vector<UpgradeFixture> PlainUpgrades(int count)
+{
+    std::vector<UpgradeFixture> table(static_cast<std::size_t>(count));
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        UpgradeFixture& u = table[i];
+        u.name = wxString::Format("Upgrade %d", static_cast<int>(i));
+        u.forAircraft = u.forZEK = u.forInfantry = u.forPoweredArmor = u.forVehicle = true;
+    }
+    return table;
+}
 
 // A menu command as the menu sends it.
 inline void SendMenu(DRAMIKFrame* frame, wxWindowID id)

@@ -29,12 +29,7 @@ constexpr int NCO = 28;
 
 inline std::vector<UpgradeFixture> SquadTestUpgrades()
 {
-    std::vector<UpgradeFixture> table(40);
-    for (std::size_t i = 0; i < table.size(); ++i) {
-        UpgradeFixture& u = table[i];
-        u.name = wxString::Format("Upgrade %d", static_cast<int>(i));
-        u.forAircraft = u.forZEK = u.forInfantry = u.forPoweredArmor = u.forVehicle = true;
-    }
+    std::vector<UpgradeFixture> table = PlainUpgrades(40);
     table[C3_LINK].name = "C3 Link";
     table[C3_LINK].value9 = 2;
     table[PLAIN].name = "Plain Kit";

@@ -58,12 +58,7 @@ enum : int {
 
 inline std::vector<UpgradeFixture> TestUpgrades()
 {
-    std::vector<UpgradeFixture> table(40);
-    for (std::size_t i = 0; i < table.size(); ++i) {
-        UpgradeFixture& u = table[i];
-        u.name = wxString::Format("Upgrade %d", static_cast<int>(i));
-        u.forAircraft = u.forZEK = u.forInfantry = u.forPoweredArmor = u.forVehicle = true;
-    }
+    std::vector<UpgradeFixture> table = PlainUpgrades(40);
     table[TWICE].maxCount = 2;
     table[PER_MOUNT].name = "Per Mount";
     table[PER_MOUNT].value15 = 0;
