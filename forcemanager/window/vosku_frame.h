@@ -240,8 +240,8 @@ private:
     void OnClose(wxCloseEvent& event);
 
     // ---- Squads (vosku_frame_squads.cpp) ----
-    // Tests of the Squads page, the squad checks and the force header reach the frame's state through this.
-    friend struct SquadsTestAccess;
+    // The window tests of every page reach the frame's state through this.
+    friend struct VoskuFrameTestAccess;
     void FillSquadTypeList();
     // The squads grid row and selector entries of a squad just added by the player.
     void AddSquadRow(int index, int squadClass, int task);
@@ -261,8 +261,6 @@ private:
     bool CheckSquadRatio();
 
     // ---- Units (vosku_frame_units.cpp) ----
-    // Tests of the Units page reach the frame's state through this.
-    friend struct UnitsTestAccess;
     // The squad size limit of a row at the force's faction (7 while typed) and doctrine position.
     int UnitSizeLimit(int row) const;
     // The force officer record as the purchase rules keep it, and back.
@@ -327,8 +325,6 @@ private:
     void ShowSquadUnitsTV();
 
     // ---- Upgrades (vosku_frame_upgrades.cpp) ----
-    // Tests of the doctrine change and the Upgrades page reach the frame's state through this.
-    friend struct UpgradesDoctrineTestAccess;
     bool PurchaseUpgrade(SquadMember* member, int upgradeId, int ampedWeaponId);
     void ApplyUnitUpgrade(SquadMember* unit, int unitIndex, int upgradeId);
     void RemoveUnitUpgrade(int squadIndex, SquadMember* unit, int unitIndex, int upgradeId);
@@ -344,8 +340,6 @@ private:
     void WriteAvailableUpgradeRows(SquadMember* unit);
 
     // ---- Support and bunkers (vosku_frame_support.cpp, vosku_frame_bunkers.cpp) ----
-    // Tests of the Support and Bunkers pages reach the frame's state through this.
-    friend struct SupportBunkersTestAccess;
     // Keeps one click on the spaces line from opening its dialog twice.
     SpacesDialogGate spacesDialogGate;
     void FillAvailableSupportGrid();
@@ -381,8 +375,6 @@ private:
     void OpenStoredBunker(const StoredBunker& stored);
     // The force as its file keeps it: the header from the controls, the rest from the force model.
     void GatherStoredForce(StoredForce& force);
-    // Tests of New, Open, Save, the force check and closing reach the frame's state through this.
-    friend struct ForceFilesTestAccess;
 
     // ---- Force document (vosku_frame_printing.cpp) ----
     // The document's sections and its page flow belong to ForceDocumentWriter

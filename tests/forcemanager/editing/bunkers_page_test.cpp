@@ -179,7 +179,7 @@ TEST_F(BunkersPage, RefusalsChangeNothing)
     wxTEST_DIALOG(Remove(), Refusal("No bunkers to Remove."));
     wxTEST_DIALOG(Rename(), Refusal("No bunkers to Rename."));
     wxTEST_DIALOG(Mount("Gun 40"), Refusal("No bunkers to mount weapons on."));
-    Access::SetHardLimit(frame, true);
+    Access::SetHardLimitTVP(frame, true);
     SetRoom(0);
     wxTEST_DIALOG(Add(), Refusal("Not enough Support TVP."));
     EXPECT_EQ(Bunkers()->GetNumberRows(), 0);
@@ -194,7 +194,7 @@ TEST_F(BunkersPage, RefusalsChangeNothing)
     Access::RefreshBunkersPage(frame);
     const int spent = SupportSpent();
     wxTEST_DIALOG(Add(), Refusal("Not enough Support TVP."));
-    Access::SetHardLimit(frame, false);
+    Access::SetHardLimitTVP(frame, false);
     wxTEST_DIALOG(Add(), Refusal("Bunker limit reached."));
     EXPECT_EQ(Bunkers()->GetNumberRows(), 999);
     EXPECT_EQ(SupportSpent(), spent);
@@ -248,20 +248,14 @@ TEST_F(BunkersPage, SpacesDialogAndItsLimits)
         dialogs.AnswerNumber(3);
         Command(DRAMIKFrame::ID_LISTBOX8, wxEVT_LISTBOX_DCLICK);
         ASSERT_EQ(dialogs.NumberRequests().size(), 1u);
-        const NumberEntryRequest& r = dialogs.NumberRequests()[0];
-        EXPECT_EQ(r.message, "B001-Bunker");
-        EXPECT_EQ(r.prompt, "Number of spaces:");
-        EXPECT_EQ(r.caption, "VOSKU Bunker Spaces");
-        EXPECT_EQ(r.value, 1);
-        EXPECT_EQ(r.min, 1);
-        EXPECT_EQ(r.max, 999);
-        EXPECT_EQ(r.parent, frame);
+        ExpectNumberRequest(dialogs.NumberRequests()[0],
+                            {"B001-Bunker", "Number of spaces:", "VOSKU Bunker Spaces", 1, 1, 999, frame});
     }
     EXPECT_EQ(Row(0), (Cells{"B001-Bunker", "3", "", "75"}));
     EXPECT_EQ(SpacesLine()->GetString(0), "3");
     EXPECT_EQ(SupportSpent(), 75);
 
-    Access::SetHardLimit(frame, true);
+    Access::SetHardLimitTVP(frame, true);
     struct Case {
         int room;
         int max;
@@ -327,7 +321,7 @@ TEST_F(BunkersPage, SpinButtonAddsAndRemovesOneSpace)
     // At 999 the maximum is reported even with room.
     wxTEST_DIALOG(Spin(true), Refusal("Maximum 999 spaces in Bunkers."));
     SetSpaces(10);
-    Access::SetHardLimit(frame, true);
+    Access::SetHardLimitTVP(frame, true);
     SetRoom(24);
     Access::Dirty(frame) = false;
     wxTEST_DIALOG(Spin(true), Refusal("Not enough Support TVP."));
@@ -433,7 +427,7 @@ TEST_F(BunkersPage, HardLimitTestsTheWeaponsOwnValueAndTheTurret)
 {
     Add();
     Add();
-    Access::SetHardLimit(frame, true);
+    Access::SetHardLimitTVP(frame, true);
     SetRoom(45);
     const int spent = SupportSpent();
     // TV 40 alone fits: mounted, and the mount takes the budget 45 past its room.

@@ -11,6 +11,7 @@
 #include <wx/slider.h>
 #include <wx/stattext.h>
 
+#include "frame_fixture.h"
 #include "sample_base/sample_base.h"
 #include "temp_base_folder.h"
 #include "top_level_windows.h"
@@ -46,24 +47,15 @@ const RowIds kRows[28] = {
     {38, 26, 98, 66}, {39, 27, 99, 67}, {40, 30, 100, 68},
 };
 
-class GenerationPage : public ::testing::Test {
+class GenerationPage : public VoskuFrameTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(WriteSampleBaseFolder(base.Path()));
+        ASSERT_NO_FATAL_FAILURE(WriteSampleBase());
         base.Write("data/Generation.dat", GenerationOfOnes());
-        frame = CreateMainWindow<DRAMIKFrame>();
-        ASSERT_NE(frame, nullptr);
+        ASSERT_NO_FATAL_FAILURE(StartFrame());
     }
-    void TearDown() override { DestroyAllTopLevelWindows(); }
 
-    template <class T>
-    T* Find(const wxString& name) const
-    {
-        auto* window = dynamic_cast<T*>(wxWindow::FindWindowByName(name, frame));
-        EXPECT_NE(window, nullptr) << name;
-        return window;
-    }
     wxCheckBox* Include(int slot) const { return Find<wxCheckBox>(wxString::Format("ID_CHECKBOX%d", kRows[slot].include)); }
     wxCheckBox* Lock(int slot) const { return Find<wxCheckBox>(wxString::Format("ID_CHECKBOX%d", kRows[slot].lock)); }
     wxSlider* Slider(int slot) const { return Find<wxSlider>(wxString::Format("ID_SLIDER%d", kRows[slot].slider)); }
@@ -106,9 +98,6 @@ protected:
             texts.push_back(Percent(s)->GetLabel());
         return texts;
     }
-
-    TempBaseFolder base;
-    DRAMIKFrame* frame = nullptr;
 };
 
 TEST_F(GenerationPage, DraggingAttackRebalancesThePrimaryRows)

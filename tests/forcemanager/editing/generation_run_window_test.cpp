@@ -18,16 +18,14 @@ namespace {
 
 using namespace squads_test;
 
-class GenerationRunWindow : public ::testing::Test {
+class GenerationRunWindow : public VoskuFrameTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(WriteSampleBaseFolder(base.Path()));
-        frame = CreateMainWindow<DRAMIKFrame>();
-        ASSERT_NE(frame, nullptr);
+        ASSERT_NO_FATAL_FAILURE(WriteSampleBase());
+        ASSERT_NO_FATAL_FAILURE(StartFrame());
         ASSERT_TRUE(frame->IsStarted());
     }
-    void TearDown() override { DestroyAllTopLevelWindows(); }
 
     // Presses "Generate Force" with the engine at a known state; answers the
     // boxes and keeps their texts.
@@ -66,8 +64,6 @@ protected:
         return dynamic_cast<wxSlider*>(wxWindow::FindWindowByName(wxString::Format("ID_SLIDER%d", id), frame));
     }
 
-    TempBaseFolder base;
-    DRAMIKFrame* frame = nullptr;
     std::vector<wxString> boxes;
 };
 

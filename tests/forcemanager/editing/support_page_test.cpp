@@ -35,14 +35,6 @@ std::vector<SupportFileRecord> SupportItems()
     };
 }
 
-std::vector<wxString> Column(wxGrid* grid, int col)
-{
-    std::vector<wxString> cells;
-    for (int r = 0; r < grid->GetNumberRows(); ++r)
-        cells.push_back(grid->GetCellValue(r, col));
-    return cells;
-}
-
 class SupportPage : public SupportBunkersPage {
 protected:
     void SetUp() override { StartWith({}, SupportItems()); }
@@ -65,14 +57,14 @@ protected:
         ASSERT_EQ(dialogs.NumberRequests().size(), 1u);
     }
     // Two squads in the roster and the Units page's selector; the second holds the given models.
-    void AddSquads(int n, const std::vector<const Model*>& models = {})
+    void AddSquads(int n, const std::vector<const Model*>& lastSquadModels = {})
     {
         for (int i = 0; i < n; ++i) {
             const int index = Access::Roster(frame).AddSquad(0, 1);
             ASSERT_GE(index, 0);
             Access::SquadSelector(frame)->Append(Access::Roster(frame).GetSquadName(index));
         }
-        for (const Model* model : models)
+        for (const Model* model : lastSquadModels)
             ASSERT_NE(Access::Roster(frame).GetSquad(n - 1)->AddModel(model), nullptr);
     }
 
@@ -117,14 +109,8 @@ TEST_F(SupportPage, BuyDialogOffersWhatTheItemsBoundsAllow)
         dialogs.AnswerNumber(3);
         GridEvent(DRAMIKFrame::ID_GRID8, wxEVT_GRID_CELL_LEFT_DCLICK, AvailableRow("Mortar"));
         ASSERT_EQ(dialogs.NumberRequests().size(), 1u);
-        const NumberEntryRequest& r = dialogs.NumberRequests()[0];
-        EXPECT_EQ(r.message, "Mortar");
-        EXPECT_EQ(r.prompt, "Add:");
-        EXPECT_EQ(r.caption, "VOSKU Support Transaction");
-        EXPECT_EQ(r.value, 1);
-        EXPECT_EQ(r.min, 0);
-        EXPECT_EQ(r.max, 7500);
-        EXPECT_EQ(r.parent, frame);
+        ExpectNumberRequest(dialogs.NumberRequests()[0],
+                            {"Mortar", "Add:", "VOSKU Support Transaction", 1, 0, 7500, frame});
     }
     EXPECT_EQ(Selected()->GetNumberRows(), 1);
     EXPECT_EQ(Selected()->GetCellValue(0, 0), "Mortar");
@@ -165,7 +151,7 @@ TEST_F(SupportPage, CancelAndZeroBuyNothing)
 
 TEST_F(SupportPage, HardLimitBoundsTheBuyDialogByTheRoom)
 {
-    Access::SetHardLimit(frame, true);
+    Access::SetHardLimitTVP(frame, true);
     SetRoom(130);
     {
         ScopedEntryDialogs dialogs;
@@ -194,7 +180,7 @@ TEST_F(SupportPage, ChangeDialogSetsTheNumberAndZeroRemovesTheEntry)
 {
     Buy("Flare", 4);
     Buy("Smoke", 1);
-    Access::SetHardLimit(frame, true);
+    Access::SetHardLimitTVP(frame, true);
     SetRoom(-100);
     Access::Dirty(frame) = false;
     const int spent = SupportSpent();
@@ -204,14 +190,8 @@ TEST_F(SupportPage, ChangeDialogSetsTheNumberAndZeroRemovesTheEntry)
         dialogs.AnswerNumber(4);
         GridEvent(DRAMIKFrame::ID_GRID7, wxEVT_GRID_CELL_LEFT_DCLICK, 0);
         ASSERT_EQ(dialogs.NumberRequests().size(), 1u);
-        const NumberEntryRequest& r = dialogs.NumberRequests()[0];
-        EXPECT_EQ(r.message, "Flare");
-        EXPECT_EQ(r.prompt, "Number of items:");
-        EXPECT_EQ(r.caption, "VOSKU Support Transaction");
-        EXPECT_EQ(r.value, 4);
-        EXPECT_EQ(r.min, 0);
-        EXPECT_EQ(r.max, 4);
-        EXPECT_EQ(r.parent, frame);
+        ExpectNumberRequest(dialogs.NumberRequests()[0],
+                            {"Flare", "Number of items:", "VOSKU Support Transaction", 4, 0, 4, frame});
     }
     EXPECT_TRUE(Access::Dirty(frame));
     EXPECT_EQ(SupportSpent(), spent);
@@ -231,7 +211,7 @@ TEST_F(SupportPage, ChangeDialogSetsTheNumberAndZeroRemovesTheEntry)
     ASSERT_EQ(Selected()->GetNumberRows(), 1);
     EXPECT_EQ(Selected()->GetCellValue(0, 0), "Smoke");
     // Bought again, it comes after the items bought before it.
-    Access::SetHardLimit(frame, false);
+    Access::SetHardLimitTVP(frame, false);
     Buy("Flare", 2);
     ASSERT_EQ(Selected()->GetNumberRows(), 2);
     EXPECT_EQ(Selected()->GetCellValue(1, 0), "Flare");
@@ -255,7 +235,7 @@ TEST_F(SupportPage, StatusNamesTheLargestSquadShortfall)
     AddSquads(2);
     Buy("Strike", 5);
     EXPECT_EQ(Text(DRAMIKFrame::ID_TEXTCTRL44), "Requires More Squads (3)");
-    EXPECT_FALSE(Access::RequirementsMet(frame));
+    EXPECT_FALSE(Access::SupportMet(frame));
     Buy("Drone", 3);
     EXPECT_EQ(Text(DRAMIKFrame::ID_TEXTCTRL44), "Requires More Squads (3)");
     Buy("Uplink", 1);
@@ -270,10 +250,10 @@ TEST_F(SupportPage, CombatEngineerRequirementIsMetByAnEngineerAnywhereInTheForce
     EXPECT_EQ(Text(DRAMIKFrame::ID_TEXTCTRL44), "OK");
     Buy("Mines", 1);
     EXPECT_EQ(Text(DRAMIKFrame::ID_TEXTCTRL44), "Requires Combat Engineer");
-    EXPECT_FALSE(Access::RequirementsMet(frame));
+    EXPECT_FALSE(Access::SupportMet(frame));
     // A unit bought on the Units page: its handler ends with the status.
     ASSERT_NE(Access::Roster(frame).GetSquad(0)->AddModel(&engineer), nullptr);
     Access::ShowSupportStatus(frame);
     EXPECT_EQ(Text(DRAMIKFrame::ID_TEXTCTRL44), "OK");
-    EXPECT_TRUE(Access::RequirementsMet(frame));
+    EXPECT_TRUE(Access::SupportMet(frame));
 }

@@ -6,65 +6,13 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <wx/checkbox.h>
-#include <wx/choice.h>
 #include <wx/combobox.h>
-#include <wx/grid.h>
-#include <wx/listbox.h>
-#include <wx/menuitem.h>
-#include <wx/textctrl.h>
 
 #include "fixtures/factions_fixture.h"
-#include "fixtures/model_builder.h"
-#include "sample_base/sample_base.h"
-#include "temp_base_folder.h"
-#include "top_level_windows.h"
-#include "ui/main_window_start.h"
+#include "frame_fixture.h"
 #include "ui/message_box.h"
-#include "window/vosku_frame.h"
-
-struct UnitsTestAccess {
-    static ModelList& Models(DRAMIKFrame* f) { return f->modelList; }
-    static SquadRoster& Roster(DRAMIKFrame* f) { return f->squadRoster; }
-    static ForceBudget& Budget(DRAMIKFrame* f) { return f->budget; }
-    static C3Tally& C3(DRAMIKFrame* f) { return f->c3Tally; }
-    static NameIdList& FactionList(DRAMIKFrame* f) { return f->factionList; }
-    static int& DoctrineId(DRAMIKFrame* f) { return f->doctrineId; }
-    static int& SelectedSquad(DRAMIKFrame* f) { return f->selectedSquad; }
-    static SquadMember*& SelectedMember(DRAMIKFrame* f) { return f->selectedMember; }
-    static int& FilterTVMax(DRAMIKFrame* f) { return f->filterTVMax; }
-    static int& FilterDTMax(DRAMIKFrame* f) { return f->filterDTMax; }
-    static int& FilterDTMin(DRAMIKFrame* f) { return f->filterDTMin; }
-    static bool& CustomFaction(DRAMIKFrame* f) { return f->customFaction; }
-    static wxMenuItem* HardLimitTVP(DRAMIKFrame* f) { return f->hardLimitTVPItem; }
-    static wxMenuItem* HardLimitSquads(DRAMIKFrame* f) { return f->hardLimitSquadsItem; }
-    static const SAManager& SAs(DRAMIKFrame* f) { return *f->saManager; }
-    static wxComboBox* FactionBox(DRAMIKFrame* f) { return f->comboBox1; }
-    static wxChoice* DoctrineChoice(DRAMIKFrame* f) { return f->choice1; }
-    static int AddSquad(DRAMIKFrame* f, int squadClass, int task)
-    {
-        const int index = f->squadRoster.AddSquad(squadClass, task);
-        f->AddSquadRow(index, squadClass, task);
-        return index;
-    }
-    static void Select(DRAMIKFrame* f, int index)
-    {
-        f->selectedSquad = index;
-        f->SelectSquad();
-    }
-    static bool Purchase(DRAMIKFrame* f, const Model* model, bool interactive)
-    {
-        return f->PurchaseUnit(f->squadRoster.GetSquad(f->selectedSquad), model, interactive);
-    }
-    static void RemoveUnit(DRAMIKFrame* f, int squad, int member) { f->RemoveUnit(squad, member); }
-    static void Refresh(DRAMIKFrame* f) { f->RefreshAvailableUnits(); }
-    static void UpdateFactionFilters(DRAMIKFrame* f) { f->UpdateFactionFilters(); }
-    static bool HasUserModels(DRAMIKFrame* f) { return f->HasUserModels(); }
-};
 
 namespace {
-
-using Access = UnitsTestAccess;
 
 constexpr int PRIMARY = 0, SECONDARY = 1;
 constexpr int AIRCRAFT = 1, ZEK = 2, VEHICLE = 4;
@@ -106,57 +54,23 @@ struct Boxes {
     }};
 };
 
-class UnitsPage : public ::testing::Test {
+class UnitsPage : public VoskuFrameTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(WriteSampleBaseFolder(base.Path()));
+        ASSERT_NO_FATAL_FAILURE(WriteSampleBase());
         base.Write("data/factions.dat", FactionsFileBytes(UnitTestFactions()));
-        frame = CreateMainWindow<DRAMIKFrame>();
-        ASSERT_NE(frame, nullptr);
+        ASSERT_NO_FATAL_FAILURE(StartFrame());
         ASSERT_TRUE(frame->IsStarted());
-        Access::HardLimitTVP(frame)->Check(false);
-        Access::HardLimitSquads(frame)->Check(false);
+        Access::SetHardLimitTVP(frame, false);
+        Access::SetHardLimitSquads(frame, false);
         // The tests' own library in place of the sample models.
         Access::Models(frame).FreeModels();
     }
-    void TearDown() override { DestroyAllTopLevelWindows(); }
 
     const Model* Library(const ModelBuilder& builder)
     {
         return Access::Models(frame).AppendModel(std::make_unique<Model>(builder.Build()));
-    }
-    template <class T>
-    T* Find(wxWindowID id) const
-    {
-        auto* window = dynamic_cast<T*>(wxWindow::FindWindowByName(DRAMIKFrame::IdName(id), frame));
-        EXPECT_NE(window, nullptr) << DRAMIKFrame::IdName(id);
-        return window;
-    }
-    wxTextCtrl* Box(wxWindowID id) const { return Find<wxTextCtrl>(id); }
-    wxString Text(wxWindowID id) const { return Box(id)->GetValue(); }
-    wxCheckBox* Check(wxWindowID id) const { return Find<wxCheckBox>(id); }
-    wxGrid* Grid(wxWindowID id) const { return Find<wxGrid>(id); }
-    std::vector<wxString> Column(wxWindowID id, int col) const
-    {
-        std::vector<wxString> cells;
-        for (int r = 0; r < Grid(id)->GetNumberRows(); ++r)
-            cells.push_back(Grid(id)->GetCellValue(r, col));
-        return cells;
-    }
-    std::vector<wxString> Lines(wxWindowID id) const
-    {
-        std::vector<wxString> lines;
-        auto* list = Find<wxListBox>(id);
-        for (unsigned i = 0; i < list->GetCount(); ++i)
-            lines.push_back(list->GetString(i));
-        return lines;
-    }
-    void GridEvent(wxWindowID id, wxEventType type, int row, int col = 0)
-    {
-        wxGrid* grid = Grid(id);
-        wxGridEvent event(grid->GetId(), type, grid, row, col);
-        grid->GetEventHandler()->ProcessEvent(event);
     }
     // Types text at the box's caret, as a key press does.
     void Type(wxWindowID id, const wxString& text) { Box(id)->WriteText(text); }
@@ -168,9 +82,6 @@ protected:
         Access::FactionBox(frame)->SetSelection(entry);
         Access::UpdateFactionFilters(frame);
     }
-
-    TempBaseFolder base;
-    DRAMIKFrame* frame = nullptr;
 };
 
 // The faction boxes in the model list's order (the ids are allocated at start).
@@ -186,7 +97,7 @@ std::vector<wxWindowID> FactionBoxes()
 TEST_F(UnitsPage, WithoutSquadsTheListAndStatusTextsAreEmpty)
 {
     Library(Unit("Walker", ZEK, ATTACK));
-    Access::Refresh(frame);
+    Access::RefreshAvailableUnits(frame);
     EXPECT_EQ(Grid(DRAMIKFrame::ID_GRID4)->GetNumberRows(), 0);
     EXPECT_EQ(Text(DRAMIKFrame::ID_TEXTCTRL27), "0");
     for (wxWindowID id : {DRAMIKFrame::ID_TEXTCTRL20, DRAMIKFrame::ID_TEXTCTRL28, DRAMIKFrame::ID_TEXTCTRL9,
@@ -250,7 +161,7 @@ TEST_F(UnitsPage, ListFollowsTheFiltersAndKeepsASortBeyondTheColumns)
     GridEvent(DRAMIKFrame::ID_GRID4, wxEVT_GRID_LABEL_LEFT_CLICK, -1, -1);
     EXPECT_EQ(Access::Models(frame).GetSortColumn(), -1);
     EXPECT_EQ(Column(DRAMIKFrame::ID_GRID4, 0), (std::vector<wxString>{"Alpha", "Bravo", "Charlie"}));
-    Access::Refresh(frame);
+    Access::RefreshAvailableUnits(frame);
     EXPECT_EQ(Column(DRAMIKFrame::ID_GRID4, 0), (std::vector<wxString>{"Bravo", "Alpha", "Charlie"}));
     GridEvent(DRAMIKFrame::ID_GRID4, wxEVT_GRID_LABEL_LEFT_CLICK, -1, 4);
     GridEvent(DRAMIKFrame::ID_GRID4, wxEVT_GRID_LABEL_LEFT_CLICK, -1, 4);
@@ -291,13 +202,13 @@ TEST_F(UnitsPage, Doctrine3SwapsVintaroForSornathInTheSpecialistSquad)
     const int specialist = Access::AddSquad(frame, PRIMARY, 4);
     SelectFaction(7);
     Access::DoctrineId(frame) = 3;
-    Access::Select(frame, specialist);
-    Access::Refresh(frame);
+    Access::SelectSquad(frame, specialist);
+    Access::RefreshAvailableUnits(frame);
     EXPECT_FALSE(Check(DRAMIKFrame::ID_CHECKBOX7)->GetValue());
     EXPECT_TRUE(Check(DRAMIKFrame::ID_CHECKBOX11)->GetValue());
     EXPECT_FALSE(Check(DRAMIKFrame::ID_CHECKBOX5)->IsEnabled());
-    Access::Select(frame, attack);
-    Access::Refresh(frame);
+    Access::SelectSquad(frame, attack);
+    Access::RefreshAvailableUnits(frame);
     EXPECT_TRUE(Check(DRAMIKFrame::ID_CHECKBOX7)->GetValue());
     EXPECT_FALSE(Check(DRAMIKFrame::ID_CHECKBOX11)->GetValue());
 }
@@ -311,9 +222,9 @@ TEST_F(UnitsPage, DoubleClicksBuyAndRemoveAndFiguresGoToTheSquadsOwnRow)
     ASSERT_EQ(second, 1);
     const wxString c3Before = Text(DRAMIKFrame::ID_TEXTCTRL7);
 
-    Access::Select(frame, first);
+    Access::SelectSquad(frame, first);
     GridEvent(DRAMIKFrame::ID_GRID4, wxEVT_GRID_CELL_LEFT_DCLICK, 0);
-    Access::Select(frame, second);
+    Access::SelectSquad(frame, second);
     GridEvent(DRAMIKFrame::ID_GRID4, wxEVT_GRID_CELL_LEFT_DCLICK, 0);
     GridEvent(DRAMIKFrame::ID_GRID4, wxEVT_GRID_CELL_LEFT_DCLICK, 0);
     EXPECT_EQ(Column(DRAMIKFrame::ID_GRID1, 4), (std::vector<wxString>{"1", "2"}));
@@ -324,7 +235,7 @@ TEST_F(UnitsPage, DoubleClicksBuyAndRemoveAndFiguresGoToTheSquadsOwnRow)
     EXPECT_NE(Text(DRAMIKFrame::ID_TEXTCTRL7), c3Before);
 
     // Removing from the squad that is not selected writes that squad's row.
-    Access::Select(frame, first);
+    Access::SelectSquad(frame, first);
     Access::RemoveUnit(frame, second, 0);
     EXPECT_EQ(Column(DRAMIKFrame::ID_GRID1, 4), (std::vector<wxString>{"1", "1"}));
     EXPECT_EQ(Column(DRAMIKFrame::ID_GRID1, 5), (std::vector<wxString>{"1,200", "1,200"}));
@@ -343,13 +254,13 @@ TEST_F(UnitsPage, RemovingTheUpgradesPagesUnitForgetsIt)
 {
     const Model* walker = Library(Unit("Walker", ZEK, ATTACK));
     const int squad = Access::AddSquad(frame, PRIMARY, 1);
-    ASSERT_TRUE(Access::Purchase(frame, walker, true));
+    ASSERT_TRUE(Access::PurchaseUnit(frame, walker, true));
     Access::SelectedMember(frame) = Access::Roster(frame).GetMember(squad, 0);
     Access::RemoveUnit(frame, squad, 0);
     EXPECT_EQ(Access::SelectedMember(frame), nullptr);
     EXPECT_FALSE(Access::HasUserModels(frame));
-    ASSERT_TRUE(Access::Purchase(frame, walker, true));
-    ASSERT_TRUE(Access::Purchase(frame, Library(Unit("Homemade", ZEK, ATTACK).Official(false)), true));
+    ASSERT_TRUE(Access::PurchaseUnit(frame, walker, true));
+    ASSERT_TRUE(Access::PurchaseUnit(frame, Library(Unit("Homemade", ZEK, ATTACK).Official(false)), true));
     EXPECT_TRUE(Access::HasUserModels(frame));
 }
 
@@ -362,16 +273,16 @@ TEST_F(UnitsPage, PurchaseBoxesHaveTheirStylesAndAQuietPurchaseHidesOnlyTypeRule
     SelectFaction(7);
     const int fs = Access::AddSquad(frame, SECONDARY, 5);  // Transport: the Transport type rule only
     Access::DoctrineChoice(frame)->SetSelection(1);  // a doctrine other than the first entry
-    ASSERT_TRUE(Access::Purchase(frame, carrier, true));
-    ASSERT_TRUE(Access::Purchase(frame, hero, true));
+    ASSERT_TRUE(Access::PurchaseUnit(frame, carrier, true));
+    ASSERT_TRUE(Access::PurchaseUnit(frame, hero, true));
     ASSERT_EQ(Access::Roster(frame).GetMemberCount(fs), 2);
 
     Boxes boxes;
-    EXPECT_FALSE(Access::Purchase(frame, hauler, true));
-    EXPECT_FALSE(Access::Purchase(frame, hauler, false));  // quiet: no type-rule box
-    EXPECT_FALSE(Access::Purchase(frame, hero, false));
+    EXPECT_FALSE(Access::PurchaseUnit(frame, hauler, true));
+    EXPECT_FALSE(Access::PurchaseUnit(frame, hauler, false));  // quiet: no type-rule box
+    EXPECT_FALSE(Access::PurchaseUnit(frame, hero, false));
     Access::HardLimitTVP(frame)->Check(true);
-    EXPECT_FALSE(Access::Purchase(frame, titan, false));
+    EXPECT_FALSE(Access::PurchaseUnit(frame, titan, false));
     ASSERT_EQ(boxes.shown.size(), 3u);
     EXPECT_EQ(boxes.shown[0].text, "Transport type must be Vehicle");
     EXPECT_EQ(boxes.shown[0].caption, "VOSKU Alert!");
@@ -384,14 +295,14 @@ TEST_F(UnitsPage, PurchaseBoxesHaveTheirStylesAndAQuietPurchaseHidesOnlyTypeRule
     EXPECT_EQ(Access::Budget(frame).GetUnitsSpent(), 200);
 
     // The composition box speaks for a quiet purchase too.
-    Access::HardLimitTVP(frame)->Check(false);
+    Access::SetHardLimitTVP(frame, false);
     Access::HardLimitSquads(frame)->Check(true);
     const Model* jet = Library(Unit("Jet", AIRCRAFT, ATTACK));
     const int flight = Access::AddSquad(frame, SECONDARY, 2);
-    Access::Select(frame, flight);
-    ASSERT_TRUE(Access::Purchase(frame, jet, false));
-    ASSERT_TRUE(Access::Purchase(frame, jet, false));
-    EXPECT_FALSE(Access::Purchase(frame, jet, false));
+    Access::SelectSquad(frame, flight);
+    ASSERT_TRUE(Access::PurchaseUnit(frame, jet, false));
+    ASSERT_TRUE(Access::PurchaseUnit(frame, jet, false));
+    EXPECT_FALSE(Access::PurchaseUnit(frame, jet, false));
     ASSERT_EQ(boxes.shown.size(), 4u);
     EXPECT_EQ(boxes.shown[3].text, "Flight Squad Limit Reached.");
     EXPECT_EQ(boxes.shown[3].style & wxICON_MASK, wxICON_EXCLAMATION);
@@ -424,7 +335,7 @@ TEST_F(UnitsPage, UnitInformationShowsTheClickedUnit)
     EXPECT_FALSE(Box(DRAMIKFrame::ID_TEXTCTRL40)->IsEnabled());
     EXPECT_EQ(Text(DRAMIKFrame::ID_TEXTCTRL24), "");
     // A refresh empties the box and leaves the CA fields as they were.
-    Access::Refresh(frame);
+    Access::RefreshAvailableUnits(frame);
     EXPECT_EQ(Text(DRAMIKFrame::ID_TEXTCTRL10), "");
     EXPECT_FALSE(Box(DRAMIKFrame::ID_TEXTCTRL24)->IsEnabled());
 

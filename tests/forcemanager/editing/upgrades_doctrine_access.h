@@ -1,69 +1,26 @@
 #pragma once
-// What the doctrine and Upgrades page tests need of the force manager's window:
-// a base folder with factions, weapons, special abilities and upgrades of their
-// own, the frame's private state, squads and units put in place without the
-// Squads and Units pages, and events sent as the controls send them.
+// What the doctrine and Upgrades page tests need beyond the shared window
+// fixture: a base folder with factions, weapons, special abilities and upgrades
+// of their own, squads and units put in place without the Squads and Units
+// pages, and the Upgrades page's own clicks.
 
-#include <deque>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <wx/checkbox.h>
-#include <wx/choice.h>
 #include <wx/combobox.h>
-#include <wx/grid.h>
-#include <wx/listbox.h>
-#include <wx/menuitem.h>
 #include <wx/slider.h>
 #include <wx/stattext.h>
 #include <wx/testing.h>
-#include <wx/textctrl.h>
 
 #include "expect_message_box.h"
 #include "expect_single_choice.h"
 #include "fixtures/factions_fixture.h"
-#include "fixtures/model_builder.h"
 #include "fixtures/sa_fixture.h"
 #include "fixtures/upgrades_fixture.h"
 #include "fixtures/weapons_fixture.h"
-#include "sample_base/sample_base.h"
-#include "temp_base_folder.h"
-#include "top_level_windows.h"
-#include "ui/main_window_start.h"
-#include "window/vosku_frame.h"
-
-struct UpgradesDoctrineTestAccess {
-    static SquadRoster& Roster(DRAMIKFrame* f) { return f->squadRoster; }
-    static ForceBudget& Budget(DRAMIKFrame* f) { return f->budget; }
-    static C3Tally& C3(DRAMIKFrame* f) { return f->c3Tally; }
-    static GeneratorOptions& Generator(DRAMIKFrame* f) { return f->generatorOptions; }
-    static NameIdList& FactionList(DRAMIKFrame* f) { return f->factionList; }
-    static NameIdList& DoctrineList(DRAMIKFrame* f) { return f->doctrineList; }
-    static bool& Dirty(DRAMIKFrame* f) { return f->dirty; }
-    static int& DoctrineId(DRAMIKFrame* f) { return f->doctrineId; }
-    static int& SelectedSquad(DRAMIKFrame* f) { return f->selectedSquad; }
-    static SquadMember*& SelectedMember(DRAMIKFrame* f) { return f->selectedMember; }
-    static int& SelectedMemberRow(DRAMIKFrame* f) { return f->selectedMemberRow; }
-    static bool& OfficerBought(DRAMIKFrame* f) { return f->officerBought; }
-    static Squad*& OfficerSquad(DRAMIKFrame* f) { return f->officerSquad; }
-    static SquadMember*& OfficerMember(DRAMIKFrame* f) { return f->officerMember; }
-    static bool& CustomFaction(DRAMIKFrame* f) { return f->customFaction; }
-    static void SetHardLimit(DRAMIKFrame* f, bool on) { f->hardLimitTVPItem->Check(on); }
-    static bool PurchaseUpgrade(DRAMIKFrame* f, SquadMember* unit, int id, int weapon)
-    {
-        return f->PurchaseUpgrade(unit, id, weapon);
-    }
-    static void RemoveUnitUpgrade(DRAMIKFrame* f, int squad, SquadMember* unit, int row, int id)
-    {
-        f->RemoveUnitUpgrade(squad, unit, row, id);
-    }
-    static void ChangeDoctrine(DRAMIKFrame* f) { f->ChangeDoctrine(); }
-    static void ApplyDoctrineChange(DRAMIKFrame* f) { f->ApplyDoctrineChange(); }
-    static void ClearUpgradeInfo(DRAMIKFrame* f) { f->ClearUpgradeInfo(); }
-    static void ShowSquadUnitInfo(DRAMIKFrame* f, SquadMember* unit) { f->ShowSquadUnitInfo(unit); }
-};
-using Access = UpgradesDoctrineTestAccess;
+#include "frame_fixture.h"
 
 namespace upgrades_doctrine_test {
 
@@ -101,12 +58,7 @@ enum : int {
 
 inline std::vector<UpgradeFixture> TestUpgrades()
 {
-    std::vector<UpgradeFixture> table(40);
-    for (std::size_t i = 0; i < table.size(); ++i) {
-        UpgradeFixture& u = table[i];
-        u.name = wxString::Format("Upgrade %d", static_cast<int>(i));
-        u.forAircraft = u.forZEK = u.forInfantry = u.forPoweredArmor = u.forVehicle = true;
-    }
+    std::vector<UpgradeFixture> table = PlainUpgrades(40);
     table[TWICE].maxCount = 2;
     table[PER_MOUNT].name = "Per Mount";
     table[PER_MOUNT].value15 = 0;
@@ -224,61 +176,25 @@ inline std::vector<FactionFixture> TestFactions()
 
 // The force manager's window over the sample base folder with data of the
 // tests' own: factions, weapons, special abilities and upgrades.
-class ForceEditingPage : public ::testing::Test {
+class ForceEditingPage : public VoskuFrameTest {
 protected:
     void Start(const std::vector<FactionFixture>& factions, const std::vector<WeaponFixture>& weapons,
                const std::vector<SAFixture>& sas, const std::vector<UpgradeFixture>& upgrades)
     {
-        ASSERT_TRUE(WriteSampleBaseFolder(base.Path()));
-        // The sample models carry the sample weapons and abilities; these tests use their own.
-        for (const wxString& file : SampleOfficialModelFiles())
-            base.Remove("models/official/" + file);
+        ASSERT_NO_FATAL_FAILURE(WriteSampleBase());
+        RemoveSampleModels();
         base.Write("data/factions.dat", FactionsFileBytes(factions));
         base.Write("data/weapons.dat", WeaponsFileBytes(weapons));
         base.Write("data/sa.dat", SAFileBytes(sas));
         base.Write("data/upgrades.dat", UpgradesFileBytes(upgrades));
-        frame = CreateMainWindow<DRAMIKFrame>();
-        ASSERT_NE(frame, nullptr);
+        ASSERT_NO_FATAL_FAILURE(StartFrame());
         ASSERT_TRUE(frame->IsStarted());
         Access::Budget(frame).SetTotalFromText("10000");
-        Access::SetHardLimit(frame, false);
+        Access::SetHardLimitTVP(frame, false);
         Access::Dirty(frame) = false;
     }
     void StartWithTestData() { Start(TestFactions(), TestWeapons(), TestSAs(), TestUpgrades()); }
-    void TearDown() override { DestroyAllTopLevelWindows(); }
 
-    template <class T>
-    T* Find(wxWindowID id) const
-    {
-        auto* window = dynamic_cast<T*>(wxWindow::FindWindowByName(DRAMIKFrame::IdName(id), frame));
-        EXPECT_NE(window, nullptr) << DRAMIKFrame::IdName(id);
-        return window;
-    }
-    wxGrid* Grid(wxWindowID id) const { return Find<wxGrid>(id); }
-    wxString Text(wxWindowID id) const { return Find<wxTextCtrl>(id)->GetValue(); }
-    std::vector<wxString> Lines(wxWindowID id) const
-    {
-        std::vector<wxString> lines;
-        auto* list = Find<wxListBox>(id);
-        for (unsigned int i = 0; i < list->GetCount(); ++i)
-            lines.push_back(list->GetString(i));
-        return lines;
-    }
-    std::vector<wxString> Column(wxWindowID id, int col) const
-    {
-        std::vector<wxString> cells;
-        wxGrid* grid = Grid(id);
-        for (int r = 0; r < grid->GetNumberRows(); ++r)
-            cells.push_back(grid->GetCellValue(r, col));
-        return cells;
-    }
-
-    // A library model that outlives the frame's squads.
-    const Model* AddModel(const ModelBuilder& builder)
-    {
-        models.push_back(builder.Build());
-        return &models.back();
-    }
     // A squad in the roster, its row in the squads grid and its entry in both
     // selectors, as the Squads page leaves them; the squad becomes the selected one.
     int AddSquad(int squadClass, int task)
@@ -351,12 +267,6 @@ protected:
         event.SetInt(line);
         list->GetEventHandler()->ProcessEvent(event);
     }
-    void GridEvent(wxWindowID id, wxEventType type, int row, int col = 0)
-    {
-        wxGrid* grid = Grid(id);
-        wxGridEvent event(grid->GetId(), type, grid, row, col);
-        grid->GetEventHandler()->ProcessEvent(event);
-    }
 
     // The faction combo box and the doctrine choice as the lists leave them:
     // one faction entry (the given one) and its doctrines in list order.
@@ -405,10 +315,6 @@ protected:
         // What the choice's handler runs.
         Access::ChangeDoctrine(frame);
     }
-
-    TempBaseFolder base;
-    std::deque<Model> models;
-    DRAMIKFrame* frame = nullptr;
 };
 
 // A refusal box: "VOSKU Alert!" with an exclamation icon.

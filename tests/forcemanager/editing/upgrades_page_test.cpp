@@ -341,13 +341,13 @@ TEST_F(UpgradesPage, BudgetAndDoctrineRefusals)
     ForceBudget& budget = Access::Budget(frame);
     budget.AddSpent(budget.GetRemaining(), 0, 0);
     Buy(trooper, "Heavy Plate");
-    Access::SetHardLimit(frame, true);
+    Access::SetHardLimitTVP(frame, true);
     ExpectRefused(trooper, "Upgrade 2", "Not enough Upgrade TVP");
     // Doctrine 10: the budget refusal of FIST 1 comes first...
     Access::DoctrineId(frame) = 10;
     ExpectRefused(trooper, "FIST 1", "Not enough Upgrade TVP");
     // ...and an affordable one is refused as a free upgrade.
-    Access::SetHardLimit(frame, false);
+    Access::SetHardLimitTVP(frame, false);
     ExpectRefused(trooper, "FIST 1", "FIST 1 provided for infantry for free by doctrine.");
     // Doctrine 3 gives Veteran to affiliation 5.
     Access::DoctrineId(frame) = 3;

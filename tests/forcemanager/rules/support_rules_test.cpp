@@ -2,17 +2,24 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+
+// A limit of a support dialog: the item's TV, how many the force has, the
+// hard limit and the room left, and the dialog's maximum.
+struct LimitCase {
+    const char* what;
+    int tv;
+    int have;
+    bool hardLimit;
+    int room;
+    int limit;
+};
+
+}  // namespace
+
 TEST(SupportRules, LimitsOfTheBuyDialog)
 {
-    struct Case {
-        const char* what;
-        int tv;
-        int have;
-        bool hardLimit;
-        int room;
-        int limit;
-    };
-    const Case cases[] = {
+    const LimitCase cases[] = {
         {"TV 400: 3,000,000 / 400 in all", 400, 0, false, 0, 7500},
         {"TV 400, some bought", 400, 7499, false, 0, 1},
         {"TV 400, all bought", 400, 7500, false, 0, 0},
@@ -25,7 +32,7 @@ TEST(SupportRules, LimitsOfTheBuyDialog)
         {"TV 0 divides nothing", 0, 0, true, 0, 9999},
         {"negative TV divides nothing", -5, 10, true, 100, 9989},
     };
-    for (const Case& c : cases) {
+    for (const LimitCase& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(SupportBuyLimit(c.tv, c.have, c.hardLimit, c.room), c.limit);
     }
@@ -33,15 +40,7 @@ TEST(SupportRules, LimitsOfTheBuyDialog)
 
 TEST(SupportRules, LimitsOfTheChangeDialog)
 {
-    struct Case {
-        const char* what;
-        int tv;
-        int have;
-        bool hardLimit;
-        int room;
-        int limit;
-    };
-    const Case cases[] = {
+    const LimitCase cases[] = {
         {"no hard limit: the cap", 400, 4, false, 0, 7500},
         {"hard limit: have + room / tv", 50, 4, true, 130, 6},
         {"hard limit, overdrawn: have is the floor", 50, 4, true, -300, 4},
@@ -49,7 +48,7 @@ TEST(SupportRules, LimitsOfTheChangeDialog)
         {"hard limit never above the cap", 100, 4, true, 10000000, 9999},
         {"TV 0: the 9,999 bound", 0, 4, true, 0, 9999},
     };
-    for (const Case& c : cases) {
+    for (const LimitCase& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(SupportChangeLimit(c.tv, c.have, c.hardLimit, c.room), c.limit);
     }

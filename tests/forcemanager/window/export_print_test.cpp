@@ -20,6 +20,7 @@
 
 #include "expect_message_box.h"
 #include "fixtures/force_file_fixture.h"
+#include "frame_fixture.h"
 #include "io/temp_pdfs.h"
 #include "sample_base/sample_base.h"
 #include "settings/dialog_expectation.h"
@@ -135,11 +136,11 @@ struct ViewerLaunches {
 const wxString FORCE_NAME = "Iron Tide";
 const wxString NOT_WRITTEN = "Print preview could not be written!\nPDF write operation failed!";
 
-class ExportPrint : public ::testing::Test {
+class ExportPrint : public VoskuFrameTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(WriteSampleBaseFolder(base.Path()));
+        ASSERT_NO_FATAL_FAILURE(WriteSampleBase());
         // Options that differ from the start values, so that the dialog shows
         // what the window read: every model off, high detail, reference on.
         VoskuSettings start;
@@ -150,11 +151,9 @@ protected:
         const std::vector<std::uint8_t> bytes = EncodeSettings(start);
         base.Write("data/settings.dat", std::string(bytes.begin(), bytes.end()));
         settingsBefore = FileBytes(SettingsPath());
-        frame = CreateMainWindow<DRAMIKFrame>();
-        ASSERT_NE(frame, nullptr);
+        ASSERT_NO_FATAL_FAILURE(StartFrame());
         NameBox()->ChangeValue(FORCE_NAME);
     }
-    void TearDown() override { DestroyAllTopLevelWindows(); }
 
     wxTextCtrl* NameBox() const
     {
@@ -178,9 +177,7 @@ protected:
         ASSERT_EQ(chmod(base.File(relative).fn_str(), 0444), 0);
     }
 
-    TempBaseFolder base;
     std::string settingsBefore;
-    DRAMIKFrame* frame = nullptr;
 };
 
 }  // namespace

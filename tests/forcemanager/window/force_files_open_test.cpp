@@ -21,17 +21,17 @@ const wxString ALERT = "VOSKU Alert!";
 const wxString ERROR_CAPTION = "VOSKU Error!";
 
 // A force nobody would open by mistake: it shows whether a refused file left it alone.
-void MarkCurrentForce(const ForceFilesTestAccess& access)
+void MarkCurrentForce(DRAMIKFrame* frame)
 {
-    access.frame->SetTitle("ZEK Force Manager [mine.zfl]");
-    access.NameBox()->SetValue("mine");
-    access.Dirty() = false;
+    frame->SetTitle("ZEK Force Manager [mine.zfl]");
+    Access::NameBox(frame)->SetValue("mine");
+    Access::Dirty(frame) = false;
 }
 
-void ExpectCurrentForceKept(const ForceFilesTestAccess& access)
+void ExpectCurrentForceKept(DRAMIKFrame* frame)
 {
-    EXPECT_EQ(access.frame->GetTitle(), "ZEK Force Manager [mine.zfl]");
-    EXPECT_EQ(access.NameBox()->GetValue(), "mine");
+    EXPECT_EQ(frame->GetTitle(), "ZEK Force Manager [mine.zfl]");
+    EXPECT_EQ(Access::NameBox(frame)->GetValue(), "mine");
 }
 
 ForceFileFixture TypedFactionForce()
@@ -49,80 +49,75 @@ ForceFileFixture TypedFactionForce()
 
 TEST_F(ForceFilesWindow, OpenWithoutForceFilesSaysSoAndChangesNothing)
 {
-    const auto access = Access();
-    MarkCurrentForce(access);
+    MarkCurrentForce(frame);
     // An empty folder, one holding only other files, a hidden force file or a
     // folder named like one, and no folder at all.
     base.Write("forces/notes.txt", "x");
     base.Write("forces/.hidden.zfl", "x");
     ASSERT_TRUE(MakeFolders(ForcePath("folder.zfl")));
-    wxTEST_DIALOG(access.Open(), ExpectMessageBox("No saved forces found.", ALERT, wxICON_EXCLAMATION));
-    ExpectCurrentForceKept(access);
+    wxTEST_DIALOG(OpenForce(frame), ExpectMessageBox("No saved forces found.", ALERT, wxICON_EXCLAMATION));
+    ExpectCurrentForceKept(frame);
 
     ASSERT_TRUE(wxFileName::Rmdir(base.File("forces"), wxPATH_RMDIR_RECURSIVE));
-    wxTEST_DIALOG(access.Open(), ExpectMessageBox("No saved forces found.", ALERT, wxICON_EXCLAMATION));
-    ExpectCurrentForceKept(access);
+    wxTEST_DIALOG(OpenForce(frame), ExpectMessageBox("No saved forces found.", ALERT, wxICON_EXCLAMATION));
+    ExpectCurrentForceKept(frame);
 }
 
 TEST_F(ForceFilesWindow, TheChooserListsForceFilesSortedAndCancelKeepsTheForce)
 {
-    const auto access = Access();
-    MarkCurrentForce(access);
+    MarkCurrentForce(frame);
     const std::string bytes = ForceFileFixtureBytes(ForceFileFixture());
     for (const char* name : {"zulu.zfl", "Alpha.ZFL", "bravo.Zfl", ".hidden.zfl", "charlie.zfl.bak", "delta.txt"})
         base.Write(wxString("forces/") + name, bytes);
-    wxTEST_DIALOG(access.Open(), wxExpectModal<wxSingleChoiceDialog>("Select force to load:", ALERT,
+    wxTEST_DIALOG(OpenForce(frame), wxExpectModal<wxSingleChoiceDialog>("Select force to load:", ALERT,
                                                                      {"Alpha.ZFL", "bravo.Zfl", "zulu.zfl"},
                                                                      frame, -1));
-    ExpectCurrentForceKept(access);
+    ExpectCurrentForceKept(frame);
 }
 
 TEST_F(ForceFilesWindow, OpenAsksFirstWhenTheForceHasUnsavedChanges)
 {
-    const auto access = Access();
     base.Write("forces/one.zfl", ForceFileFixtureBytes(ForceFileFixture()));
-    MarkCurrentForce(access);
-    access.Dirty() = true;
+    MarkCurrentForce(frame);
+    Access::Dirty(frame) = true;
     // No: nothing is listed.
-    wxTEST_DIALOG(access.Open(), ExpectMessageBox("Unsaved changes will be lost!  Continue anyway?",
+    wxTEST_DIALOG(OpenForce(frame), ExpectMessageBox("Unsaved changes will be lost!  Continue anyway?",
                                                   "Please confirm", wxICON_QUESTION, wxID_NO));
-    ExpectCurrentForceKept(access);
-    EXPECT_TRUE(access.Dirty());
+    ExpectCurrentForceKept(frame);
+    EXPECT_TRUE(Access::Dirty(frame));
     // Yes, then Cancel in the chooser: still the same force, still unsaved.
-    wxTEST_DIALOG(access.Open(),
+    wxTEST_DIALOG(OpenForce(frame),
                   ExpectMessageBox("Unsaved changes will be lost!  Continue anyway?", "Please confirm",
                                    wxICON_QUESTION, wxID_YES),
                   wxExpectModal<wxSingleChoiceDialog>("Select force to load:", ALERT, {"one.zfl"}, frame, -1));
-    ExpectCurrentForceKept(access);
-    EXPECT_TRUE(access.Dirty());
+    ExpectCurrentForceKept(frame);
+    EXPECT_TRUE(Access::Dirty(frame));
 }
 
 TEST_F(ForceFilesWindow, OpenRestoresTheHeaderOfATypedFactionForce)
 {
-    const auto access = Access();
     base.Write("forces/Rebel Army.zfl", ForceFileFixtureBytes(TypedFactionForce()));
-    access.Dirty() = false;
-    wxTEST_DIALOG(access.Open(),
+    Access::Dirty(frame) = false;
+    wxTEST_DIALOG(OpenForce(frame),
                   wxExpectModal<wxSingleChoiceDialog>("Select force to load:", ALERT, {"Rebel Army.zfl"}, frame, 0));
     EXPECT_EQ(frame->GetTitle(), "ZEK Force Manager [Rebel Army.zfl]");
-    EXPECT_EQ(access.NameBox()->GetValue(), "Rebel Army");
-    EXPECT_EQ(access.FactionBox()->GetValue(), "Rebels");
-    EXPECT_EQ(access.FactionBox()->GetSelection(), wxNOT_FOUND);
-    EXPECT_EQ(access.Player(), "Bob||");
-    EXPECT_TRUE(access.HardLimitTVP());
-    EXPECT_FALSE(access.HardLimitSquads());
-    EXPECT_TRUE(access.UserModels());
-    EXPECT_EQ(access.Box("ID_TEXTCTRL2")->GetValue(), "3000");
-    EXPECT_EQ(access.Box("ID_TEXTCTRL6")->GetValue(), "2");
-    EXPECT_EQ(access.Budget().GetTotal(), 3000);
-    EXPECT_EQ(access.Notebook()->GetSelection(), 0);
-    EXPECT_FALSE(access.Dirty());
+    EXPECT_EQ(Access::NameBox(frame)->GetValue(), "Rebel Army");
+    EXPECT_EQ(Access::FactionBox(frame)->GetValue(), "Rebels");
+    EXPECT_EQ(Access::FactionBox(frame)->GetSelection(), wxNOT_FOUND);
+    EXPECT_EQ(Access::Player(frame), "Bob||");
+    EXPECT_TRUE(Access::HardLimitTVP(frame)->IsChecked());
+    EXPECT_FALSE(Access::HardLimitSquads(frame)->IsChecked());
+    EXPECT_TRUE(Access::UserModels(frame)->IsChecked());
+    EXPECT_EQ(NamedBox(frame, "ID_TEXTCTRL2")->GetValue(), "3000");
+    EXPECT_EQ(NamedBox(frame, "ID_TEXTCTRL6")->GetValue(), "2");
+    EXPECT_EQ(Access::Budget(frame).GetTotal(), 3000);
+    EXPECT_EQ(Access::Notebook(frame)->GetSelection(), 0);
+    EXPECT_FALSE(Access::Dirty(frame));
 }
 
 TEST_F(ForceFilesWindow, TheC3TotalBoxShowsEverySquadOfTheOpenedForce)
 {
     // Squads without units: nothing but the squads themselves changes the tally.
-    const auto access = Access();
     ForceFileFixture f = TypedFactionForce();
     ForceFileSquad attack;
     ForceFileSquad recon;
@@ -130,11 +125,11 @@ TEST_F(ForceFilesWindow, TheC3TotalBoxShowsEverySquadOfTheOpenedForce)
     recon.task = 4;
     f.squads = {attack, recon};
     base.Write("forces/Empty Squads.zfl", ForceFileFixtureBytes(f));
-    wxTEST_DIALOG(access.Open(),
+    wxTEST_DIALOG(OpenForce(frame),
                   wxExpectModal<wxSingleChoiceDialog>("Select force to load:", ALERT, {"Empty Squads.zfl"}, frame, 0));
-    ASSERT_EQ(access.Roster().GetSquadCount(), 2);
-    EXPECT_EQ(access.C3().GetTotal(), 4);
-    EXPECT_EQ(access.Box("ID_TEXTCTRL7")->GetValue(), "4");
+    ASSERT_EQ(Access::Roster(frame).GetSquadCount(), 2);
+    EXPECT_EQ(Access::C3(frame).GetTotal(), 4);
+    EXPECT_EQ(NamedBox(frame, "ID_TEXTCTRL7")->GetValue(), "4");
 }
 
 TEST_F(ForceFilesWindow, OptionsOfEveryVersionSetTheMenuMarks)
@@ -152,7 +147,6 @@ TEST_F(ForceFilesWindow, OptionsOfEveryVersionSetTheMenuMarks)
         {16, 13, true, false, false},  // above 7: only the rest modulo 2 counts
         {16, 6, false, true, true},
     };
-    const auto access = Access();
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "version " << c.version << " options " << c.options);
         ForceFileFixture f;
@@ -160,20 +154,19 @@ TEST_F(ForceFilesWindow, OptionsOfEveryVersionSetTheMenuMarks)
         f.options = c.options;
         f.playerName = "Old";  // written only by version 16
         base.Write("forces/f.zfl", ForceFileFixtureBytes(f));
-        access.SetOptions(!c.tvp, !c.squads, !c.userModels);
-        access.SetPlayer("x", "y", "z");
-        wxTEST_DIALOG(access.Open(),
+        Access::SetOptions(frame, !c.tvp, !c.squads, !c.userModels);
+        Access::SetPlayer(frame, "x", "y", "z");
+        wxTEST_DIALOG(OpenForce(frame),
                       wxExpectModal<wxSingleChoiceDialog>("Select force to load:", ALERT, {"f.zfl"}, frame, 0));
-        EXPECT_EQ(access.HardLimitTVP(), c.tvp);
-        EXPECT_EQ(access.HardLimitSquads(), c.squads);
-        EXPECT_EQ(access.UserModels(), c.userModels);
-        EXPECT_EQ(access.Player(), c.version == 16 ? "Old||" : "||");
+        EXPECT_EQ(Access::HardLimitTVP(frame)->IsChecked(), c.tvp);
+        EXPECT_EQ(Access::HardLimitSquads(frame)->IsChecked(), c.squads);
+        EXPECT_EQ(Access::UserModels(frame)->IsChecked(), c.userModels);
+        EXPECT_EQ(Access::Player(frame), c.version == 16 ? "Old||" : "||");
     }
 }
 
 TEST_F(ForceFilesWindow, ARefusedFileLeavesTheCurrentForceAsItWas)
 {
-    const auto access = Access();
     struct Case {
         const char* what;
         std::string bytes;
@@ -218,39 +211,37 @@ TEST_F(ForceFilesWindow, ARefusedFileLeavesTheCurrentForceAsItWas)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         base.Write("forces/f.zfl", c.bytes);
-        MarkCurrentForce(access);
-        access.SetOptions(false, false, false);
-        ASSERT_TRUE(access.Bunkers().Add());
-        access.Dirty() = true;
-        wxTEST_DIALOG(access.Open(),
+        MarkCurrentForce(frame);
+        Access::SetOptions(frame, false, false, false);
+        ASSERT_TRUE(Access::Bunkers(frame).Add());
+        Access::Dirty(frame) = true;
+        wxTEST_DIALOG(OpenForce(frame),
                       ExpectMessageBox("Unsaved changes will be lost!  Continue anyway?", "Please confirm",
                                        wxICON_QUESTION, wxID_YES),
                       wxExpectModal<wxSingleChoiceDialog>("Select force to load:", ALERT, {"f.zfl"}, frame, 0),
                       ExpectMessageBox(c.message, ERROR_CAPTION, wxICON_ERROR));
-        ExpectCurrentForceKept(access);
-        EXPECT_FALSE(access.HardLimitTVP());
-        EXPECT_EQ(access.Bunkers().GetCount(), 1);
-        EXPECT_TRUE(access.Dirty());
-        access.Bunkers().Remove(0);
+        ExpectCurrentForceKept(frame);
+        EXPECT_FALSE(Access::HardLimitTVP(frame)->IsChecked());
+        EXPECT_EQ(Access::Bunkers(frame).GetCount(), 1);
+        EXPECT_TRUE(Access::Dirty(frame));
+        Access::Bunkers(frame).Remove(0);
     }
 }
 
 TEST_F(ForceFilesWindow, AReadOnlyFileIsWarnedAboutAndStillLoaded)
 {
-    const auto access = Access();
     base.Write("forces/Locked.zfl", ForceFileFixtureBytes(TypedFactionForce()));
     // By the mode bits, so that it holds for root as well.
     ASSERT_EQ(chmod(ForcePath("Locked.zfl").fn_str(), 0444), 0);
-    wxTEST_DIALOG(access.Open(),
+    wxTEST_DIALOG(OpenForce(frame),
                   wxExpectModal<wxSingleChoiceDialog>("Select force to load:", ALERT, {"Locked.zfl"}, frame, 0),
                   ExpectMessageBox("Locked.zfl is Read-Only!\nCannot over-write force.", ALERT, wxICON_EXCLAMATION));
     EXPECT_EQ(frame->GetTitle(), "ZEK Force Manager [Locked.zfl]");
-    EXPECT_EQ(access.FactionBox()->GetValue(), "Rebels");
+    EXPECT_EQ(Access::FactionBox(frame)->GetValue(), "Rebels");
 }
 
 TEST_F(ForceFilesWindow, MissingModelsAreListedOnceEachAndCancelStartsANewForce)
 {
-    const auto access = Access();
     ForceFileFixture f = TypedFactionForce();
     f.options = 4;
     ForceFileSquad attack;
@@ -265,48 +256,47 @@ TEST_F(ForceFilesWindow, MissingModelsAreListedOnceEachAndCancelStartsANewForce)
 
     for (int answer : {0, -1}) {
         SCOPED_TRACE(answer == 0 ? "OK" : "Cancel");
-        access.Dirty() = false;
-        wxTEST_DIALOG(access.Open(),
+        Access::Dirty(frame) = false;
+        wxTEST_DIALOG(OpenForce(frame),
                       wxExpectModal<wxSingleChoiceDialog>("Select force to load:", ALERT, {"Lost.zfl"}, frame, 0),
                       wxExpectModal<wxSingleChoiceDialog>("Models Not Found:", ALERT, {"Ghost", "Phantom", "Wraith"},
                                                           frame, answer));
-        EXPECT_FALSE(access.Dirty());
+        EXPECT_FALSE(Access::Dirty(frame));
         if (answer == 0) {
             // The squads stay, empty, with their labels in both selectors and the squads grid.
             EXPECT_EQ(frame->GetTitle(), "ZEK Force Manager [Lost.zfl]");
-            ASSERT_EQ(access.Roster().GetSquadCount(), 2);
-            EXPECT_EQ(access.Roster().GetMemberCount(0), 0);
-            ASSERT_EQ(access.SquadSelector()->GetCount(), 2u);
-            EXPECT_EQ(access.SquadSelector()->GetString(0), "001AT-Attack");
-            EXPECT_EQ(access.SquadSelector()->GetString(1), "Eyes");
-            EXPECT_EQ(access.UpgradeSquadSelector()->GetString(1), "Eyes");
-            ASSERT_EQ(access.SquadsGrid()->GetNumberRows(), 2);
-            EXPECT_EQ(access.SquadsGrid()->GetCellValue(1, 0), "001RE");
-            EXPECT_EQ(access.SquadsGrid()->GetCellValue(1, 2), "Sec.");
-            EXPECT_EQ(access.SquadsGrid()->GetCellValue(1, 3), "Recon");
-            EXPECT_EQ(access.SquadsGrid()->GetCellValue(0, 2), "Pri.");
-            EXPECT_EQ(access.SquadsGrid()->GetCellValue(0, 3), "Attack");
-            EXPECT_EQ(access.SquadsGrid()->GetCellValue(0, 4), "0");
+            ASSERT_EQ(Access::Roster(frame).GetSquadCount(), 2);
+            EXPECT_EQ(Access::Roster(frame).GetMemberCount(0), 0);
+            ASSERT_EQ(Access::SquadSelector(frame)->GetCount(), 2u);
+            EXPECT_EQ(Access::SquadSelector(frame)->GetString(0), "001AT-Attack");
+            EXPECT_EQ(Access::SquadSelector(frame)->GetString(1), "Eyes");
+            EXPECT_EQ(Access::UpgradeSquadSelector(frame)->GetString(1), "Eyes");
+            ASSERT_EQ(Access::SquadsGrid(frame)->GetNumberRows(), 2);
+            EXPECT_EQ(Access::SquadsGrid(frame)->GetCellValue(1, 0), "001RE");
+            EXPECT_EQ(Access::SquadsGrid(frame)->GetCellValue(1, 2), "Sec.");
+            EXPECT_EQ(Access::SquadsGrid(frame)->GetCellValue(1, 3), "Recon");
+            EXPECT_EQ(Access::SquadsGrid(frame)->GetCellValue(0, 2), "Pri.");
+            EXPECT_EQ(Access::SquadsGrid(frame)->GetCellValue(0, 3), "Attack");
+            EXPECT_EQ(Access::SquadsGrid(frame)->GetCellValue(0, 4), "0");
         } else {
             EXPECT_EQ(frame->GetTitle(), "ZEK Force Manager");
-            EXPECT_EQ(access.NameBox()->GetValue(), "");
-            EXPECT_EQ(access.Roster().GetSquadCount(), 0);
-            EXPECT_EQ(access.SquadSelector()->GetCount(), 0u);
-            EXPECT_EQ(access.SquadsGrid()->GetNumberRows(), 0);
+            EXPECT_EQ(Access::NameBox(frame)->GetValue(), "");
+            EXPECT_EQ(Access::Roster(frame).GetSquadCount(), 0);
+            EXPECT_EQ(Access::SquadSelector(frame)->GetCount(), 0u);
+            EXPECT_EQ(Access::SquadsGrid(frame)->GetNumberRows(), 0);
             // New keeps User Models and checks both hard limits.
-            EXPECT_TRUE(access.HardLimitTVP());
-            EXPECT_TRUE(access.HardLimitSquads());
-            EXPECT_TRUE(access.UserModels());
+            EXPECT_TRUE(Access::HardLimitTVP(frame)->IsChecked());
+            EXPECT_TRUE(Access::HardLimitSquads(frame)->IsChecked());
+            EXPECT_TRUE(Access::UserModels(frame)->IsChecked());
         }
     }
 }
 
 TEST_F(ForceFilesWindow, SupportIsDroppedOnlyUnderHardLimitTVPAndBunkersAlwaysMeetTheBudget)
 {
-    const auto access = Access();
-    ASSERT_GT(access.Support().GetRecordCount(), 0);
-    const int item = access.Support().GetID(0);
-    const int itemTV = access.Support().GetTVByID(item);
+    ASSERT_GT(Access::Support(frame).GetRecordCount(), 0);
+    const int item = Access::Support(frame).GetID(0);
+    const int itemTV = Access::Support(frame).GetTVByID(item);
     ASSERT_GT(itemTV, 0);
     // A TVP of 100 leaves 20 for support and bunkers: not one bunker space.
     const int tooMany = 1000;
@@ -319,30 +309,29 @@ TEST_F(ForceFilesWindow, SupportIsDroppedOnlyUnderHardLimitTVPAndBunkersAlwaysMe
         f.support = {{item, tooMany}, {9999, 5}, {item, 0}, {item, -3}};
         f.bunkers = {{"Gate", 0, -1, 0}};
         base.Write("forces/f.zfl", ForceFileFixtureBytes(f));
-        wxTEST_DIALOG(access.Open(),
+        wxTEST_DIALOG(OpenForce(frame),
                       wxExpectModal<wxSingleChoiceDialog>("Select force to load:", ALERT, {"f.zfl"}, frame, 0));
-        EXPECT_EQ(access.Bunkers().GetCount(), 0);
-        EXPECT_EQ(access.BunkersGrid()->GetNumberRows(), 0);
+        EXPECT_EQ(Access::Bunkers(frame).GetCount(), 0);
+        EXPECT_EQ(Access::BunkersGrid(frame)->GetNumberRows(), 0);
         if (hardLimit) {
-            EXPECT_EQ(access.Support().GetPurchaseCount(), 0);
-            EXPECT_EQ(access.Budget().GetSupportSpent(), 0);
+            EXPECT_EQ(Access::Support(frame).GetPurchaseCount(), 0);
+            EXPECT_EQ(Access::Budget(frame).GetSupportSpent(), 0);
         } else {
-            ASSERT_EQ(access.Support().GetPurchaseCount(), 1);
-            EXPECT_EQ(access.Support().GetPurchasedQuantity(item), tooMany);
-            EXPECT_EQ(access.Budget().GetSupportSpent(), itemTV * tooMany);
+            ASSERT_EQ(Access::Support(frame).GetPurchaseCount(), 1);
+            EXPECT_EQ(Access::Support(frame).GetPurchasedQuantity(item), tooMany);
+            EXPECT_EQ(Access::Budget(frame).GetSupportSpent(), itemTV * tooMany);
         }
     }
 }
 
 TEST_F(ForceFilesWindow, BunkersComeBackWithTheirSpacesAndWeaponsWithinTheBudget)
 {
-    const auto access = Access();
     int weapon = -1;
     for (int id = 0; id < 500 && weapon < 0; ++id)
-        if (!access.Weapons().GetNameByID(id).empty() && access.Weapons().GetTVByID(id) > 0)
+        if (!Access::Weapons(frame).GetNameByID(id).empty() && Access::Weapons(frame).GetTVByID(id) > 0)
             weapon = id;
     ASSERT_GE(weapon, 0);
-    const int weaponTV = access.Weapons().GetTVByID(weapon);
+    const int weaponTV = Access::Weapons(frame).GetTVByID(weapon);
 
     ForceFileFixture f;
     f.options = 0;
@@ -355,11 +344,11 @@ TEST_F(ForceFilesWindow, BunkersComeBackWithTheirSpacesAndWeaponsWithinTheBudget
         {"Walled", 0, weapon, 0},  // plain mount 50
     };
     base.Write("forces/f.zfl", ForceFileFixtureBytes(f));
-    wxTEST_DIALOG(access.Open(),
+    wxTEST_DIALOG(OpenForce(frame),
                   wxExpectModal<wxSingleChoiceDialog>("Select force to load:", ALERT, {"f.zfl"}, frame, 0));
-    const BunkerList& b = access.Bunkers();
+    const BunkerList& b = Access::Bunkers(frame);
     ASSERT_EQ(b.GetCount(), 5);
-    EXPECT_EQ(access.BunkersGrid()->GetNumberRows(), 5);
+    EXPECT_EQ(Access::BunkersGrid(frame)->GetNumberRows(), 5);
     EXPECT_TRUE(b.IsAutoName(0));
     EXPECT_EQ(b.GetSpaces(0), 3);
     EXPECT_EQ(b.GetWeaponId(0), weapon);
@@ -369,49 +358,48 @@ TEST_F(ForceFilesWindow, BunkersComeBackWithTheirSpacesAndWeaponsWithinTheBudget
     EXPECT_EQ(b.GetSpaces(3), 1);
     EXPECT_EQ(b.GetWeaponId(4), weapon);
     EXPECT_FALSE(b.HasTurret(4));
-    EXPECT_EQ(access.Budget().GetSupportSpent(), 75 + weaponTV + 75 + 25 + 25 + 25 + 25 + weaponTV + 50);
+    EXPECT_EQ(Access::Budget(frame).GetSupportSpent(), 75 + weaponTV + 75 + 25 + 25 + 25 + 25 + weaponTV + 50);
 }
 
 TEST_F(ForceFilesWindow, NewResetsTheForceAndKeepsUserModels)
 {
-    const auto access = Access();
     base.Write("forces/Rebel Army.zfl", ForceFileFixtureBytes(TypedFactionForce()));
-    wxTEST_DIALOG(access.Open(),
+    wxTEST_DIALOG(OpenForce(frame),
                   wxExpectModal<wxSingleChoiceDialog>("Select force to load:", ALERT, {"Rebel Army.zfl"}, frame, 0));
-    access.SetOptions(false, false, false);
-    access.SetDefaults("Dana", "Warden", "dana@example.org");
-    access.Box("ID_TEXTCTRL16")->ChangeValue("40");
-    access.Box("ID_TEXTCTRL2")->ChangeValue("4500");
-    ASSERT_TRUE(access.Budget().SetTotalFromText("4500"));
-    access.Budget().AddSpent(100, 0, 0);
-    access.Dirty() = true;
+    Access::SetOptions(frame, false, false, false);
+    Access::SetDefaults(frame, "Dana", "Warden", "dana@example.org");
+    NamedBox(frame, "ID_TEXTCTRL16")->ChangeValue("40");
+    NamedBox(frame, "ID_TEXTCTRL2")->ChangeValue("4500");
+    ASSERT_TRUE(Access::Budget(frame).SetTotalFromText("4500"));
+    Access::Budget(frame).AddSpent(100, 0, 0);
+    Access::Dirty(frame) = true;
 
     // No keeps everything.
-    wxTEST_DIALOG(access.New(), ExpectMessageBox("Unsaved changes will be lost!  Continue anyway?",
+    wxTEST_DIALOG(NewForce(frame), ExpectMessageBox("Unsaved changes will be lost!  Continue anyway?",
                                                  "Please confirm", wxICON_QUESTION, wxID_NO));
-    EXPECT_EQ(access.NameBox()->GetValue(), "Rebel Army");
-    EXPECT_TRUE(access.Dirty());
+    EXPECT_EQ(Access::NameBox(frame)->GetValue(), "Rebel Army");
+    EXPECT_TRUE(Access::Dirty(frame));
 
-    wxTEST_DIALOG(access.New(), ExpectMessageBox("Unsaved changes will be lost!  Continue anyway?",
+    wxTEST_DIALOG(NewForce(frame), ExpectMessageBox("Unsaved changes will be lost!  Continue anyway?",
                                                  "Please confirm", wxICON_QUESTION, wxID_YES));
     EXPECT_EQ(frame->GetTitle(), "ZEK Force Manager");
-    EXPECT_EQ(access.NameBox()->GetValue(), "");
-    EXPECT_EQ(access.Player(), "Dana|Warden|dana@example.org");
-    EXPECT_TRUE(access.HardLimitTVP());
-    EXPECT_TRUE(access.HardLimitSquads());
-    EXPECT_FALSE(access.UserModels());
-    EXPECT_EQ(access.Budget().GetTotal(), 3000);
-    EXPECT_EQ(access.Budget().GetUnitsSpent(), 0);
-    EXPECT_EQ(access.Box("ID_TEXTCTRL2")->GetValue(), "3000");
-    EXPECT_EQ(access.Box("ID_TEXTCTRL6")->GetValue(), "0");
-    EXPECT_EQ(access.Box("ID_TEXTCTRL16")->GetValue(), "1");
-    EXPECT_EQ(access.Box("ID_TEXTCTRL17")->GetValue(), "9999");
-    EXPECT_EQ(access.Box("ID_TEXTCTRL18")->GetValue(), "1");
-    EXPECT_EQ(access.Box("ID_TEXTCTRL19")->GetValue(), "12");
-    EXPECT_FALSE(access.Dirty());
+    EXPECT_EQ(Access::NameBox(frame)->GetValue(), "");
+    EXPECT_EQ(Access::Player(frame), "Dana|Warden|dana@example.org");
+    EXPECT_TRUE(Access::HardLimitTVP(frame)->IsChecked());
+    EXPECT_TRUE(Access::HardLimitSquads(frame)->IsChecked());
+    EXPECT_FALSE(Access::UserModels(frame)->IsChecked());
+    EXPECT_EQ(Access::Budget(frame).GetTotal(), 3000);
+    EXPECT_EQ(Access::Budget(frame).GetUnitsSpent(), 0);
+    EXPECT_EQ(NamedBox(frame, "ID_TEXTCTRL2")->GetValue(), "3000");
+    EXPECT_EQ(NamedBox(frame, "ID_TEXTCTRL6")->GetValue(), "0");
+    EXPECT_EQ(NamedBox(frame, "ID_TEXTCTRL16")->GetValue(), "1");
+    EXPECT_EQ(NamedBox(frame, "ID_TEXTCTRL17")->GetValue(), "9999");
+    EXPECT_EQ(NamedBox(frame, "ID_TEXTCTRL18")->GetValue(), "1");
+    EXPECT_EQ(NamedBox(frame, "ID_TEXTCTRL19")->GetValue(), "12");
+    EXPECT_FALSE(Access::Dirty(frame));
 
     // An unchanged force is replaced without a question.
-    access.NameBox()->SetValue("Next");
-    access.New();
-    EXPECT_EQ(access.NameBox()->GetValue(), "");
+    Access::NameBox(frame)->SetValue("Next");
+    NewForce(frame);
+    EXPECT_EQ(Access::NameBox(frame)->GetValue(), "");
 }

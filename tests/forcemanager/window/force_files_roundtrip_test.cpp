@@ -38,13 +38,12 @@ ExpectDialog<NameDialog> PlayerInfoOK()
 
 TEST_F(ForceFilesWindow, AForceOfEveryKindOfRecordSavesToTheBytesItWasOpenedFrom)
 {
-    const auto access = Access();
     const Model* mule = frame->GetModelList().FindModelByName("Mule");
     ASSERT_NE(mule, nullptr);
     ASSERT_GT(mule->GetWeaponSystemCount(), 0);
     int weapon = -1;
     for (int id = 0; id < 500 && weapon < 0; ++id)
-        if (!access.Weapons().GetNameByID(id).empty())
+        if (!Access::Weapons(frame).GetNameByID(id).empty())
             weapon = id;
 
     ForceFileFixture f;
@@ -68,19 +67,19 @@ TEST_F(ForceFilesWindow, AForceOfEveryKindOfRecordSavesToTheBytesItWasOpenedFrom
     fireSupport.task = 1;
     fireSupport.units = {{"Bastion", {}, {}}};
     f.squads = {attack, infantry, fireSupport};
-    f.support = {{access.Support().GetID(0), 2}};
+    f.support = {{Access::Support(frame).GetID(0), 2}};
     f.bunkers = {{"", 2, weapon, 1}, {"Gate", 0, -1, 0}};
     const std::string bytes = ForceFileFixtureBytes(f);
     base.Write("forces/Every Kind.zfl", bytes);
 
-    wxTEST_DIALOG(access.Open(), wxExpectModal<wxSingleChoiceDialog>("Select force to load:", ALERT,
+    wxTEST_DIALOG(OpenForce(frame), wxExpectModal<wxSingleChoiceDialog>("Select force to load:", ALERT,
                                                                      {"Every Kind.zfl"}, frame, 0));
-    ASSERT_EQ(access.Roster().GetSquadCount(), 3);
-    EXPECT_EQ(access.Roster().GetMemberCount(0), 3);
-    EXPECT_EQ(access.Roster().GetSquadLabel(1), "Foot");
-    EXPECT_FALSE(access.Dirty());
+    ASSERT_EQ(Access::Roster(frame).GetSquadCount(), 3);
+    EXPECT_EQ(Access::Roster(frame).GetMemberCount(0), 3);
+    EXPECT_EQ(Access::Roster(frame).GetSquadLabel(1), "Foot");
+    EXPECT_FALSE(Access::Dirty(frame));
 
-    wxTEST_DIALOG(access.Save(), PlayerInfoOK(),
+    wxTEST_DIALOG(SaveForce(frame), PlayerInfoOK(),
                   ExpectMessageBox("Overwrite existing file?", ALERT, wxICON_QUESTION, wxID_YES));
     std::string saved;
     ASSERT_TRUE(ReadWholeFile(ForcePath("Every Kind.zfl"), saved));
@@ -103,9 +102,9 @@ TEST_F(ForceFilesWindow, AForceOfEveryKindOfRecordSavesToTheBytesItWasOpenedFrom
     EXPECT_EQ(mules, 2);
 
     // Saved by the program, opened and saved again: the same bytes.
-    wxTEST_DIALOG(access.Open(), wxExpectModal<wxSingleChoiceDialog>("Select force to load:", ALERT,
+    wxTEST_DIALOG(OpenForce(frame), wxExpectModal<wxSingleChoiceDialog>("Select force to load:", ALERT,
                                                                      {"Every Kind.zfl"}, frame, 0));
-    wxTEST_DIALOG(access.Save(), PlayerInfoOK(),
+    wxTEST_DIALOG(SaveForce(frame), PlayerInfoOK(),
                   ExpectMessageBox("Overwrite existing file?", ALERT, wxICON_QUESTION, wxID_YES));
     std::string again;
     ASSERT_TRUE(ReadWholeFile(ForcePath("Every Kind.zfl"), again));

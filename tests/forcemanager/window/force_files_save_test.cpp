@@ -72,10 +72,10 @@ ForceFileFixture HeaderOnlyForce()
     return f;
 }
 
-void OpenFile(const ForceFilesTestAccess& access, const wxString& fileName, const std::vector<wxString>& listed)
+void OpenFile(DRAMIKFrame* frame, const wxString& fileName, const std::vector<wxString>& listed)
 {
-    wxTEST_DIALOG(access.Open(),
-                  wxExpectModal<wxSingleChoiceDialog>("Select force to load:", ALERT, listed, access.frame,
+    wxTEST_DIALOG(OpenForce(frame),
+                  wxExpectModal<wxSingleChoiceDialog>("Select force to load:", ALERT, listed, frame,
                                                       static_cast<int>(std::find(listed.begin(), listed.end(),
                                                                                  fileName) -
                                                                        listed.begin())));
@@ -85,21 +85,19 @@ void OpenFile(const ForceFilesTestAccess& access, const wxString& fileName, cons
 
 TEST_F(ForceFilesWindow, AnUnnamedForceIsRefusedBeforePlayerInfo)
 {
-    const auto access = Access();
-    access.Dirty() = true;
+    Access::Dirty(frame) = true;
     // Only the box: no Player Info dialog follows.
-    wxTEST_DIALOG(access.Save(), ExpectMessageBox("Must name force before saving it.", ALERT, wxICON_EXCLAMATION));
-    EXPECT_TRUE(access.Dirty());
+    wxTEST_DIALOG(SaveForce(frame), ExpectMessageBox("Must name force before saving it.", ALERT, wxICON_EXCLAMATION));
+    EXPECT_TRUE(Access::Dirty(frame));
     EXPECT_EQ(frame->GetTitle(), "ZEK Force Manager");
 }
 
 TEST_F(ForceFilesWindow, AnUnsafeNameIsRefusedAndNothingIsWritten)
 {
-    const auto access = Access();
     for (const char* name : {"../outside", "a/b", "..", "tab\there"}) {
         SCOPED_TRACE(name);
-        access.NameBox()->SetValue(name);
-        wxTEST_DIALOG(access.Save(), ExpectMessageBox("Force name cannot be used as a file name!\n"
+        Access::NameBox(frame)->SetValue(name);
+        wxTEST_DIALOG(SaveForce(frame), ExpectMessageBox("Force name cannot be used as a file name!\n"
                                                       "Remove any /, \\, .. and control characters from the name.",
                                                       ALERT, wxICON_EXCLAMATION));
         EXPECT_EQ(frame->GetTitle(), "ZEK Force Manager");
@@ -110,30 +108,28 @@ TEST_F(ForceFilesWindow, AnUnsafeNameIsRefusedAndNothingIsWritten)
 
 TEST_F(ForceFilesWindow, CancelInPlayerInfoWritesNothingAndABlankNameCounts)
 {
-    const auto access = Access();
-    access.NameBox()->SetValue("   ");
-    access.Dirty() = true;
-    wxTEST_DIALOG(access.Save(), PlayerInfo(CANCEL));
+    Access::NameBox(frame)->SetValue("   ");
+    Access::Dirty(frame) = true;
+    wxTEST_DIALOG(SaveForce(frame), PlayerInfo(CANCEL));
     EXPECT_FALSE(wxFileExists(ForcePath("   .zfl")));
-    EXPECT_TRUE(access.Dirty());
+    EXPECT_TRUE(Access::Dirty(frame));
     EXPECT_EQ(frame->GetTitle(), "ZEK Force Manager");
 }
 
 TEST_F(ForceFilesWindow, SaveWritesTheForceAndCreatesTheFolder)
 {
-    const auto access = Access();
     ASSERT_TRUE(wxFileName::Rmdir(base.File("forces"), wxPATH_RMDIR_RECURSIVE));
     base.Write("forces/Rebel Army.zfl", ForceFileFixtureBytes(HeaderOnlyForce()));
-    OpenFile(access, "Rebel Army.zfl", {"Rebel Army.zfl"});
+    OpenFile(frame, "Rebel Army.zfl", {"Rebel Army.zfl"});
     ASSERT_TRUE(wxFileName::Rmdir(base.File("forces"), wxPATH_RMDIR_RECURSIVE));
 
-    access.NameBox()->SetValue("Second Army");
-    access.Dirty() = true;
-    wxTEST_DIALOG(access.Save(), PlayerInfo(OK));
+    Access::NameBox(frame)->SetValue("Second Army");
+    Access::Dirty(frame) = true;
+    wxTEST_DIALOG(SaveForce(frame), PlayerInfo(OK));
     // An empty force: the header, then three 0 counts.
     EXPECT_EQ(FileBytes(ForcePath("Second Army.zfl")), ForceFileFixtureBytes(HeaderOnlyForce()));
     EXPECT_EQ(frame->GetTitle(), "ZEK Force Manager [Second Army.zfl]");
-    EXPECT_FALSE(access.Dirty());
+    EXPECT_FALSE(Access::Dirty(frame));
     // Saved: closing asks nothing.
     frame->Close(false);
     EXPECT_TRUE(wxTheApp->IsScheduledForDestruction(frame));
@@ -141,10 +137,9 @@ TEST_F(ForceFilesWindow, SaveWritesTheForceAndCreatesTheFolder)
 
 TEST_F(ForceFilesWindow, SupportAndBunkersOpenAndSaveToTheSameBytes)
 {
-    const auto access = Access();
     int weapon = -1;
     for (int id = 0; id < 500 && weapon < 0; ++id)
-        if (!access.Weapons().GetNameByID(id).empty())
+        if (!Access::Weapons(frame).GetNameByID(id).empty())
             weapon = id;
     ASSERT_GE(weapon, 0);
     ForceFileFixture f = HeaderOnlyForce();
@@ -152,69 +147,66 @@ TEST_F(ForceFilesWindow, SupportAndBunkersOpenAndSaveToTheSameBytes)
     f.playerEmail = "bob@example.org";
     f.options = 7;
     f.tvp = 12000;
-    f.support = {{access.Support().GetID(0), 2}, {access.Support().GetID(1), 1}};
+    f.support = {{Access::Support(frame).GetID(0), 2}, {Access::Support(frame).GetID(1), 1}};
     f.bunkers = {{"", 2, weapon, 1}, {"Gate", 0, -1, 0}, {"Wall", 4, weapon, 0}};
     const std::string bytes = ForceFileFixtureBytes(f);
     base.Write("forces/Full.zfl", bytes);
-    OpenFile(access, "Full.zfl", {"Full.zfl"});
-    ASSERT_EQ(access.Bunkers().GetCount(), 3);
+    OpenFile(frame, "Full.zfl", {"Full.zfl"});
+    ASSERT_EQ(Access::Bunkers(frame).GetCount(), 3);
 
-    wxTEST_DIALOG(access.Save(), PlayerInfo(OK),
+    wxTEST_DIALOG(SaveForce(frame), PlayerInfo(OK),
                   ExpectMessageBox("Overwrite existing file?", ALERT, wxICON_QUESTION, wxID_YES));
     EXPECT_EQ(FileBytes(ForcePath("Full.zfl")), bytes);
 }
 
 TEST_F(ForceFilesWindow, NoToOverwriteWritesNothingAndKeepsTheTitle)
 {
-    const auto access = Access();
     base.Write("forces/Old.zfl", "old bytes");
-    access.NameBox()->SetValue("Old");
-    access.Dirty() = true;
-    wxTEST_DIALOG(access.Save(), PlayerInfo(OK),
+    Access::NameBox(frame)->SetValue("Old");
+    Access::Dirty(frame) = true;
+    wxTEST_DIALOG(SaveForce(frame), PlayerInfo(OK),
                   ExpectMessageBox("Overwrite existing file?", ALERT, wxICON_QUESTION, wxID_NO));
     EXPECT_EQ(FileBytes(ForcePath("Old.zfl")), "old bytes");
     EXPECT_EQ(frame->GetTitle(), "ZEK Force Manager");
-    EXPECT_TRUE(access.Dirty());
+    EXPECT_TRUE(Access::Dirty(frame));
 }
 
 TEST_F(ForceFilesWindow, AReadOnlyFileOpensButIsNeverOverwritten)
 {
-    const auto access = Access();
     const std::string bytes = ForceFileFixtureBytes(HeaderOnlyForce());
     base.Write("forces/Locked.zfl", bytes);
     // Mode bits, so that the refusal holds for root as well.
     ASSERT_EQ(chmod(ForcePath("Locked.zfl").fn_str(), 0444), 0);
-    wxTEST_DIALOG(access.Open(),
+    wxTEST_DIALOG(OpenForce(frame),
                   wxExpectModal<wxSingleChoiceDialog>("Select force to load:", ALERT, {"Locked.zfl"}, frame, 0),
                   ExpectMessageBox("Locked.zfl is Read-Only!\nCannot over-write force.", ALERT, wxICON_EXCLAMATION));
-    access.Box("ID_TEXTCTRL6")->ChangeValue("7");
-    access.Dirty() = true;
-    wxTEST_DIALOG(access.Save(), PlayerInfo(OK),
+    NamedBox(frame, "ID_TEXTCTRL6")->ChangeValue("7");
+    Access::Dirty(frame) = true;
+    wxTEST_DIALOG(SaveForce(frame), PlayerInfo(OK),
                   ExpectMessageBox("Overwrite existing file?", ALERT, wxICON_QUESTION, wxID_YES),
                   ExpectMessageBox("Locked.zfl is Read-Only!\nForce write operation failed!", ERROR_CAPTION,
                                    wxICON_ERROR));
     EXPECT_EQ(FileBytes(ForcePath("Locked.zfl")), bytes);
-    EXPECT_TRUE(access.Dirty());
+    EXPECT_TRUE(Access::Dirty(frame));
 }
 
 TEST_F(ForceFilesWindow, ASaveIntoAReadOnlyFolderFailsAndKeepsTheOldFile)
 {
-    const auto access = Access();
     base.Write("forces/Kept.zfl", "old bytes");
-    access.NameBox()->SetValue("Kept");
-    access.Dirty() = true;
+    Access::NameBox(frame)->SetValue("Kept");
+    Access::Dirty(frame) = true;
     // Mode bits: root may write into such a folder, the program still refuses.
     ASSERT_EQ(chmod(base.File("forces").fn_str(), 0555), 0);
-    wxTEST_DIALOG(access.Save(), PlayerInfo(OK),
+    wxTEST_DIALOG(SaveForce(frame), PlayerInfo(OK),
                   ExpectMessageBox("Overwrite existing file?", ALERT, wxICON_QUESTION, wxID_YES),
                   ExpectMessageBox("Save failed!", ERROR_CAPTION, wxICON_ERROR));
     // The title had already changed, as a save that passed its questions does.
     EXPECT_EQ(frame->GetTitle(), "ZEK Force Manager [Kept.zfl]");
-    EXPECT_TRUE(access.Dirty());
+    EXPECT_TRUE(Access::Dirty(frame));
     EXPECT_EQ(FileBytes(ForcePath("Kept.zfl")), "old bytes");
     // A new file there fails the same way, and leaves nothing behind.
-    access.NameBox()->SetValue("Fresh");
-    wxTEST_DIALOG(access.Save(), PlayerInfo(OK), ExpectMessageBox("Save failed!", ERROR_CAPTION, wxICON_ERROR));
+    Access::NameBox(frame)->SetValue("Fresh");
+    wxTEST_DIALOG(SaveForce(frame), PlayerInfo(OK), ExpectMessageBox("Save failed!", ERROR_CAPTION, wxICON_ERROR));
     EXPECT_FALSE(wxFileExists(ForcePath("Fresh.zfl")));
     wxArrayString left;
     wxDir::GetAllFiles(base.File("forces"), &left, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN);
@@ -237,18 +229,17 @@ TEST_F(ForceFilesWindow, AForcesFolderThatCannotBeMadeGivesTheOneSaveFailedBox)
         }
     };
 
-    const auto access = Access();
     // A plain file where the folder should be: the folder cannot be made, root or not.
     ASSERT_TRUE(wxFileName::Rmdir(base.File("forces"), wxPATH_RMDIR_RECURSIVE));
     base.Write("forces", "not a folder");
-    access.NameBox()->SetValue("Nowhere");
-    access.Dirty() = true;
+    Access::NameBox(frame)->SetValue("Nowhere");
+    Access::Dirty(frame) = true;
     LogRecorder recorder;
     wxLog* const previous = wxLog::SetActiveTarget(&recorder);
-    wxTEST_DIALOG(access.Save(), PlayerInfo(OK), ExpectMessageBox("Save failed!", ERROR_CAPTION, wxICON_ERROR));
+    wxTEST_DIALOG(SaveForce(frame), PlayerInfo(OK), ExpectMessageBox("Save failed!", ERROR_CAPTION, wxICON_ERROR));
     wxLog::SetActiveTarget(previous);
     EXPECT_TRUE(recorder.errors.empty()) << recorder.errors.front();
-    EXPECT_TRUE(access.Dirty());
+    EXPECT_TRUE(Access::Dirty(frame));
     EXPECT_EQ(FileBytes(base.File("forces")), "not a folder");
 }
 
@@ -256,7 +247,6 @@ TEST_F(ForceFilesWindow, AForcesFolderThatCannotBeMadeGivesTheOneSaveFailedBox)
 
 TEST_F(ForceFilesWindow, TheForceCheckAsksForThePlayerFirstAndStopsAtTheFirstFailure)
 {
-    const auto access = Access();
     // Cancel: no message at all.
     wxTEST_DIALOG(EXPECT_FALSE(frame->CheckForce()), PlayerInfo(CANCEL));
 
@@ -264,38 +254,38 @@ TEST_F(ForceFilesWindow, TheForceCheckAsksForThePlayerFirstAndStopsAtTheFirstFai
     wxTEST_DIALOG(EXPECT_FALSE(frame->CheckForce()), PlayerInfo(OK),
                   ExpectMessageBox("Force requires a name!", ALERT, wxICON_EXCLAMATION));
     // A name of blanks passes.
-    access.NameBox()->SetValue("   ");
-    access.FactionBox()->Append("None");
-    access.FactionBox()->Append("Ostrel");
-    access.FactionBox()->SetSelection(0);
+    Access::NameBox(frame)->SetValue("   ");
+    Access::FactionBox(frame)->Append("None");
+    Access::FactionBox(frame)->Append("Ostrel");
+    Access::FactionBox(frame)->SetSelection(0);
     wxTEST_DIALOG(EXPECT_FALSE(frame->CheckForce()), PlayerInfo(OK),
                   ExpectMessageBox("Force requires an affiliation!", ALERT, wxICON_EXCLAMATION));
 
     // A typed faction passes; overspending fails with Hard Limit TVP off as well as on.
-    access.FactionBox()->SetValue("Rebels");
-    ASSERT_EQ(access.FactionBox()->GetSelection(), wxNOT_FOUND);
-    access.Budget().AddSpent(1000000, 0, 0);
+    Access::FactionBox(frame)->SetValue("Rebels");
+    ASSERT_EQ(Access::FactionBox(frame)->GetSelection(), wxNOT_FOUND);
+    Access::Budget(frame).AddSpent(1000000, 0, 0);
     for (bool hardLimit : {false, true}) {
-        access.SetOptions(hardLimit, true, true);
+        Access::SetOptions(frame, hardLimit, true, true);
         wxTEST_DIALOG(EXPECT_FALSE(frame->CheckForce()), PlayerInfo(OK),
                       ExpectMessageBox("TVP not within limits.", ALERT, wxICON_EXCLAMATION));
     }
-    access.Budget().AddSpent(-1000000, 0, 0);
+    Access::Budget(frame).AddSpent(-1000000, 0, 0);
 
     wxTEST_DIALOG(EXPECT_FALSE(frame->CheckForce()), PlayerInfo(OK),
                   ExpectMessageBox("Force requires at least 1 squad!", ALERT, wxICON_EXCLAMATION));
 
     // Two failing squads: only the first in roster order is named.
-    ASSERT_EQ(access.AddSquad(0, 1), 0);
-    ASSERT_EQ(access.AddSquad(1, 4), 1);
-    ASSERT_EQ(access.AddSquad(1, 5), 2);
-    access.Roster().SetSquadLabel(2, "Movers");
-    access.Roster().SetSquadStatus(0, 0);
-    access.Roster().SetSquadStatus(1, 1);
-    access.Roster().SetSquadStatus(2, 1);
+    ASSERT_EQ(Access::AddListedSquad(frame, 0, 1), 0);
+    ASSERT_EQ(Access::AddListedSquad(frame, 1, 4), 1);
+    ASSERT_EQ(Access::AddListedSquad(frame, 1, 5), 2);
+    Access::Roster(frame).SetSquadLabel(2, "Movers");
+    Access::Roster(frame).SetSquadStatus(0, 0);
+    Access::Roster(frame).SetSquadStatus(1, 1);
+    Access::Roster(frame).SetSquadStatus(2, 1);
     wxTEST_DIALOG(EXPECT_FALSE(frame->CheckForce()), PlayerInfo(OK),
                   ExpectMessageBox("Squad Error:\n001RE-Recon", ALERT, wxICON_EXCLAMATION));
-    access.Roster().SetSquadStatus(1, 0);
+    Access::Roster(frame).SetSquadStatus(1, 0);
     wxTEST_DIALOG(EXPECT_FALSE(frame->CheckForce()), PlayerInfo(OK),
                   ExpectMessageBox("Squad Error:\nMovers", ALERT, wxICON_EXCLAMATION));
 }
@@ -304,22 +294,21 @@ TEST_F(ForceFilesWindow, TheForceCheckAsksForThePlayerFirstAndStopsAtTheFirstFai
 // user-model scan of the Units page (HasUserModels) working.
 TEST_F(ForceFilesWindow, AfterTheSquadsTheRatioSupportAndUserModelsAreChecked)
 {
-    const auto access = Access();
-    access.NameBox()->SetValue("Army");
-    access.FactionBox()->SetValue("Rebels");
-    ASSERT_EQ(access.AddSquad(0, 1), 0);
-    ASSERT_EQ(access.AddSquad(1, 4), 1);
-    ASSERT_EQ(access.AddSquad(1, 5), 2);
+    Access::NameBox(frame)->SetValue("Army");
+    Access::FactionBox(frame)->SetValue("Rebels");
+    ASSERT_EQ(Access::AddListedSquad(frame, 0, 1), 0);
+    ASSERT_EQ(Access::AddListedSquad(frame, 1, 4), 1);
+    ASSERT_EQ(Access::AddListedSquad(frame, 1, 5), 2);
     for (int i = 0; i < 3; ++i)
-        access.Roster().SetSquadStatus(i, 0);
+        Access::Roster(frame).SetSquadStatus(i, 0);
     wxTEST_DIALOG(EXPECT_FALSE(frame->CheckForce()), PlayerInfo(OK),
                   ExpectMessageBox("Squad Ratio error.", ALERT, wxICON_EXCLAMATION));
-    ASSERT_EQ(access.AddSquad(0, 2), 1);
-    access.Roster().SetSquadStatus(1, 0);
-    access.SupportMet() = false;
+    ASSERT_EQ(Access::AddListedSquad(frame, 0, 2), 1);
+    Access::Roster(frame).SetSquadStatus(1, 0);
+    Access::SupportMet(frame) = false;
     wxTEST_DIALOG(EXPECT_FALSE(frame->CheckForce()), PlayerInfo(OK),
                   ExpectMessageBox("Support requirements not met.", ALERT, wxICON_EXCLAMATION));
-    access.SupportMet() = true;
+    Access::SupportMet(frame) = true;
     wxTEST_DIALOG(EXPECT_TRUE(frame->CheckForce()), PlayerInfo(OK));
 }
 
@@ -327,10 +316,9 @@ TEST_F(ForceFilesWindow, AfterTheSquadsTheRatioSupportAndUserModelsAreChecked)
 
 TEST_F(ForceFilesWindow, PlayerInfoRewritesSettingsOnlyForNewDefaults)
 {
-    const auto access = Access();
     const wxString settings = SettingsFilePath(base.Path());
-    access.SetDefaults("Dana", "Warden", "dana@example.org");
-    access.SetPlayer("Bob", "", "");
+    Access::SetDefaults(frame, "Dana", "Warden", "dana@example.org");
+    Access::SetPlayer(frame, "Bob", "", "");
     {
         wxLogNull quiet;
         wxRemoveFile(settings);
@@ -338,19 +326,19 @@ TEST_F(ForceFilesWindow, PlayerInfoRewritesSettingsOnlyForNewDefaults)
 
     // OK with new texts: the force's details change, the defaults and the file do not.
     wxTEST_DIALOG(EXPECT_TRUE(frame->PromptPlayerInfo()), PlayerInfo(OK, "Mira", "Iron", "mira@x.org", true));
-    EXPECT_EQ(access.Player(), "Mira|Iron|mira@x.org");
-    EXPECT_EQ(access.Defaults(), "Dana|Warden|dana@example.org");
+    EXPECT_EQ(Access::Player(frame), "Mira|Iron|mira@x.org");
+    EXPECT_EQ(Access::Defaults(frame), "Dana|Warden|dana@example.org");
     EXPECT_FALSE(wxFileExists(settings));
 
     // Set Default with the stored defaults: nothing on disk.
     wxTEST_DIALOG(EXPECT_TRUE(frame->PromptPlayerInfo()),
                   PlayerInfo(SET_DEFAULT, "Dana", "Warden", "dana@example.org", true));
-    EXPECT_EQ(access.Player(), "Dana|Warden|dana@example.org");
+    EXPECT_EQ(Access::Player(frame), "Dana|Warden|dana@example.org");
     EXPECT_FALSE(wxFileExists(settings));
 
     // Set Default with other texts: new defaults, written.
     wxTEST_DIALOG(EXPECT_TRUE(frame->PromptPlayerInfo()), PlayerInfo(SET_DEFAULT, "Mira", "", "mira@x.org", true));
-    EXPECT_EQ(access.Defaults(), "Mira||mira@x.org");
+    EXPECT_EQ(Access::Defaults(frame), "Mira||mira@x.org");
     VoskuSettings read;
     ASSERT_EQ(ReadSettingsFile(settings, read), SettingsReadResult::Current);
     EXPECT_EQ(read.defaultPlayerName, "Mira");
@@ -359,20 +347,19 @@ TEST_F(ForceFilesWindow, PlayerInfoRewritesSettingsOnlyForNewDefaults)
 
     // Cancel changes nothing.
     wxTEST_DIALOG(EXPECT_FALSE(frame->PromptPlayerInfo()), PlayerInfo(CANCEL, "Zed", "Z", "z@z", true));
-    EXPECT_EQ(access.Player(), "Mira||mira@x.org");
+    EXPECT_EQ(Access::Player(frame), "Mira||mira@x.org");
 }
 
 // ---------------------------------------------------------------- closing
 
 TEST_F(ForceFilesWindow, ClosingAsksOnlyForUnsavedChanges)
 {
-    const auto access = Access();
-    access.NameBox()->SetValue("Army");
-    access.Dirty() = true;
+    Access::NameBox(frame)->SetValue("Army");
+    Access::Dirty(frame) = true;
     wxTEST_DIALOG(frame->Close(false), ExpectMessageBox(DISCARD, "Please confirm", wxICON_QUESTION, wxID_NO));
     EXPECT_FALSE(wxTheApp->IsScheduledForDestruction(frame));
-    EXPECT_TRUE(access.Dirty());
-    EXPECT_EQ(access.NameBox()->GetValue(), "Army");
+    EXPECT_TRUE(Access::Dirty(frame));
+    EXPECT_EQ(Access::NameBox(frame)->GetValue(), "Army");
 
     wxTEST_DIALOG(frame->Close(false), ExpectMessageBox(DISCARD, "Please confirm", wxICON_QUESTION, wxID_YES));
     EXPECT_TRUE(wxTheApp->IsScheduledForDestruction(frame));
@@ -380,7 +367,7 @@ TEST_F(ForceFilesWindow, ClosingAsksOnlyForUnsavedChanges)
 
 TEST_F(ForceFilesWindow, ClosingAnUnchangedForceAsksNothing)
 {
-    Access().Dirty() = false;
+    Access::Dirty(frame) = false;
     frame->Close(false);
     EXPECT_TRUE(wxTheApp->IsScheduledForDestruction(frame));
 }

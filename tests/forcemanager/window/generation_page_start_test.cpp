@@ -10,6 +10,7 @@
 #include <wx/slider.h>
 #include <wx/stattext.h>
 
+#include "frame_fixture.h"
 #include "sample_base/sample_base.h"
 #include "temp_base_folder.h"
 #include "top_level_windows.h"
@@ -18,31 +19,20 @@
 
 namespace {
 
-class GenerationPageStart : public ::testing::Test {
+class GenerationPageStart : public VoskuFrameTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(WriteSampleBaseFolder(base.Path()));
-        frame = CreateMainWindow<DRAMIKFrame>();
-        ASSERT_NE(frame, nullptr);
+        ASSERT_NO_FATAL_FAILURE(WriteSampleBase());
+        ASSERT_NO_FATAL_FAILURE(StartFrame());
     }
-    void TearDown() override { DestroyAllTopLevelWindows(); }
 
-    template <class T>
-    T* Find(const wxString& name) const
-    {
-        auto* window = dynamic_cast<T*>(wxWindow::FindWindowByName(name, frame));
-        EXPECT_NE(window, nullptr) << name;
-        return window;
-    }
+    using VoskuFrameTest::Find;
     template <class T>
     T* Find(const char* prefix, int number) const
     {
         return Find<T>(wxString::Format("%s%d", prefix, number));
     }
-
-    TempBaseFolder base;
-    DRAMIKFrame* frame = nullptr;
 };
 
 // The x positions of a column's row controls: label, include box, slider, percent text, lock box.

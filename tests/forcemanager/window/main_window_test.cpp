@@ -28,6 +28,7 @@
 
 #include "expect_message_box.h"
 #include "fixtures/generation_fixture.h"
+#include "frame_fixture.h"
 #include "sample_base/sample_base.h"
 #include "temp_base_folder.h"
 #include "top_level_windows.h"
@@ -69,18 +70,13 @@ public:
     ~ScopedHandlerProbe() { DRAMIKFrame::HandlerProbe = nullptr; }
 };
 
-class VoskuMainWindow : public ::testing::Test {
+class VoskuMainWindow : public VoskuFrameTest {
 protected:
     void SetUp() override
     {
         WriteFixtureBase(base);
-        frame = CreateMainWindow<DRAMIKFrame>();
-        ASSERT_NE(frame, nullptr);
+        ASSERT_NO_FATAL_FAILURE(StartFrame());
     }
-    void TearDown() override { DestroyAllTopLevelWindows(); }
-
-    TempBaseFolder base;
-    DRAMIKFrame* frame = nullptr;
 };
 
 // What a start-up state row checks of its control.

@@ -13,6 +13,7 @@
 #include <gtk/gtk.h>
 #endif
 
+#include "frame_fixture.h"
 #include "sample_base/sample_base.h"
 #include "temp_base_folder.h"
 #include "top_level_windows.h"
@@ -30,32 +31,20 @@ bool RecordHandler(const char* handler)
     return true;
 }
 
-class LastPages : public ::testing::Test {
+class LastPages : public VoskuFrameTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(WriteSampleBaseFolder(base.Path()));
-        frame = CreateMainWindow<DRAMIKFrame>();
-        ASSERT_NE(frame, nullptr);
+        ASSERT_NO_FATAL_FAILURE(WriteSampleBase());
+        ASSERT_NO_FATAL_FAILURE(StartFrame());
         g_handlersReached.clear();
         DRAMIKFrame::HandlerProbe = &RecordHandler;
     }
     void TearDown() override
     {
         DRAMIKFrame::HandlerProbe = nullptr;
-        DestroyAllTopLevelWindows();
+        VoskuFrameTest::TearDown();
     }
-
-    template <class T>
-    T* Find(const char* name) const
-    {
-        auto* window = dynamic_cast<T*>(wxWindow::FindWindowByName(name, frame));
-        EXPECT_NE(window, nullptr) << name;
-        return window;
-    }
-
-    TempBaseFolder base;
-    DRAMIKFrame* frame = nullptr;
 };
 
 #if defined(__WXGTK3__)
