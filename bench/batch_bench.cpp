@@ -22,9 +22,9 @@
 
 #include "bench_floor.h"
 #include "dramik_constants.h"
-#include "fixtures/generated_models.h"
 #include "io/data_stream.h"
 #include "sample_base/sample_base.h"
+#include "saved_files/generated_models.h"
 #include "temp_base_folder.h"
 #include "ui/main_window_start.h"
 #include "ui/message_box.h"

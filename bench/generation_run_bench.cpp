@@ -7,12 +7,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include "fixtures/model_builder.h"
 #include "force/force_budget.h"
 #include "force/squad_roster.h"
 #include "generator/generation_run.h"
 #include "generator/random_draws.h"
 #include "library/model_list.h"
+#include "saved_files/model_builder.h"
 
 namespace {
 

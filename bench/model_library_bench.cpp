@@ -19,17 +19,17 @@
 #include <benchmark/benchmark.h>
 #include <wx/init.h>
 
+#include "bench_floor.h"
 #include "catalogues/faction_table.h"
 #include "catalogues/sa_catalogue.h"
 #include "catalogues/weapon_catalogue.h"
-#include "bench_floor.h"
-#include "fixtures/generated_models.h"
-#include "fixtures/model_file_fixture.h"
 #include "io/data_file.h"
 #include "library/model_file_reader.h"
 #include "library/model_library.h"
 #include "library/model_list.h"
 #include "sample_base/sample_base.h"
+#include "saved_files/generated_models.h"
+#include "saved_files/model_file_fixture.h"
 #include "temp_base_folder.h"
 
 namespace {

@@ -22,13 +22,13 @@
 #include "catalogues/upgrade_catalogue.h"
 #include "catalogues/vocabulary.h"
 #include "catalogues/weapon_catalogue.h"
-#include "fixtures/model_builder.h"
 #include "io/data_file.h"
 #include "lists/sa_entry_list.h"
 #include "model/model_record.h"
 #include "model/squad_member.h"
 #include "pdf/pdf_document.h"
 #include "sample_base/sample_base.h"
+#include "saved_files/model_builder.h"
 #include "ui/app_kind.h"
 
 namespace {

@@ -19,11 +19,11 @@
 #include "catalogues/vocabulary.h"
 #include "catalogues/weapon_catalogue.h"
 #include "catalogues/weapon_sa_catalogue.h"
-#include "fixtures/model_builder.h"
 #include "io/data_file.h"
 #include "io/data_stream.h"
 #include "model/model_record.h"
 #include "sample_base/sample_base.h"
+#include "saved_files/model_builder.h"
 #include "temp_base_folder.h"
 
 namespace {

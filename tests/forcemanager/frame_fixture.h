@@ -13,10 +13,10 @@
 #include <wx/listbox.h>
 #include <wx/textctrl.h>
 
-#include "fixtures/model_builder.h"
 #include "fixtures/upgrades_fixture.h"
 #include "frame_test_access.h"
 #include "sample_base/sample_base.h"
+#include "saved_files/model_builder.h"
 #include "temp_base_folder.h"
 #include "top_level_windows.h"
 #include "ui/main_window_start.h"

@@ -21,11 +21,11 @@
 #include "catalogues/vocabulary.h"
 #include "catalogues/weapon_catalogue.h"
 #include "fixtures/factions_fixture.h"
-#include "fixtures/model_file_fixture.h"
 #include "fixtures/sa_fixture.h"
 #include "fixtures/weapons_fixture.h"
 #include "io/data_file.h"
 #include "library/model_file_reader.h"
+#include "saved_files/model_file_fixture.h"
 #include "temp_base_folder.h"
 
 namespace reader_catalogues {

@@ -26,7 +26,6 @@
 
 #include "fixtures/factions_fixture.h"
 #include "fixtures/generation_fixture.h"
-#include "fixtures/model_file_fixture.h"
 #include "fixtures/sa_fixture.h"
 #include "fixtures/support_fixture.h"
 #include "fixtures/upgrades_fixture.h"
@@ -34,6 +33,7 @@
 #include "fixtures/weapons_fixture.h"
 #include "io/data_stream.h"
 #include "sample_base/sample_pictures.h"
+#include "saved_files/model_file_fixture.h"
 
 namespace {
 

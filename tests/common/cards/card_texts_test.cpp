@@ -8,11 +8,11 @@
 #include "catalogues/sa_catalogue.h"
 #include "catalogues/upgrade_catalogue.h"
 #include "catalogues/weapon_catalogue.h"
-#include "fixtures/model_builder.h"
 #include "fixtures/upgrades_fixture.h"
 #include "lists/sa_entry_list.h"
 #include "model/model_record.h"
 #include "model/squad_member.h"
+#include "saved_files/model_builder.h"
 
 namespace {
 

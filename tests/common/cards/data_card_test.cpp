@@ -11,11 +11,11 @@
 #include "catalogues/sa_catalogue.h"
 #include "catalogues/upgrade_catalogue.h"
 #include "catalogues/weapon_catalogue.h"
-#include "fixtures/model_builder.h"
 #include "lists/sa_entry_list.h"
 #include "model/model_record.h"
 #include "model/squad_member.h"
 #include "pdf/pdf_document.h"
+#include "saved_files/model_builder.h"
 #include "temp_base_folder.h"
 
 namespace {

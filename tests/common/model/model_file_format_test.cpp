@@ -2,9 +2,9 @@
 
 #include <map>
 
-#include "fixtures/model_file_fixture.h"
 #include "io/data_stream.h"
 #include "model/model_file_format.h"
+#include "saved_files/model_file_fixture.h"
 
 namespace {
 

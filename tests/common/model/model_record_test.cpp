@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "fixtures/model_builder.h"
 #include "model/model_record.h"
+#include "saved_files/model_builder.h"
 
 namespace {
 

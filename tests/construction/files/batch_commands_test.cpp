@@ -7,8 +7,8 @@
 #include "design_fixture.h"
 #include "dramik_constants.h"
 #include "files/batch_commands.h"
-#include "fixtures/model_file_fixture.h"
 #include "io/data_stream.h"
+#include "saved_files/model_file_fixture.h"
 #include "temp_base_folder.h"
 
 namespace {

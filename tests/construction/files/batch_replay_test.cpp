@@ -14,10 +14,10 @@
 #include "dramik_constants.h"
 #include "dramik_frame_fixture.h"
 #include "expect_message_box.h"
-#include "fixtures/generated_models.h"
 #include "io/data_stream.h"
 #include "model/model_file_format.h"
 #include "sample_base/sample_base.h"
+#include "saved_files/generated_models.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "design_fixture.h"
 #include "files/model_file_writer.h"
-#include "fixtures/model_file_fixture.h"
 #include "io/data_stream.h"
+#include "saved_files/model_file_fixture.h"
 
 namespace {
 

@@ -19,9 +19,9 @@
 #include "expect_message_box.h"
 #include "files/model_file_writer.h"
 #include "files/stored_model.h"
-#include "fixtures/model_file_fixture.h"
 #include "io/data_stream.h"
 #include "named_pipe.h"
+#include "saved_files/model_file_fixture.h"
 #include "ui/platform_launch.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include "catalogues/faction_table.h"
 #include "files/stored_model.h"
 #include "fixtures/factions_fixture.h"
-#include "fixtures/model_file_fixture.h"
 #include "named_pipe.h"
 #include "rules_catalogues.h"
+#include "saved_files/model_file_fixture.h"
 #include "temp_base_folder.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include <wx/testing.h>
 
 #include "expect_message_box.h"
-#include "fixtures/file_mutations.h"
 #include "named_pipe.h"
 #include "sample_base/sample_base.h"
+#include "saved_files/file_mutations.h"
 #include "temp_base_folder.h"
 #include "top_level_windows.h"
 #include "ui/main_window_start.h"

@@ -34,12 +34,12 @@
 #include "catalogues/weapon_sa_catalogue.h"
 #include "document/force_document.h"
 #include "document/force_document_view.h"
-#include "fixtures/model_builder.h"
 #include "force/bunker.h"
 #include "force/c3_tally.h"
 #include "force/force_budget.h"
 #include "force/squad_roster.h"
 #include "pdf/pdf_document.h"
+#include "saved_files/model_builder.h"
 
 namespace document_test {
 

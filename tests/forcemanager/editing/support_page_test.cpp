@@ -2,7 +2,7 @@
 // numbers within the limits, and the support requirement status.
 #include <vector>
 
-#include "fixtures/model_builder.h"
+#include "saved_files/model_builder.h"
 #include "support_bunkers_access.h"
 
 namespace {

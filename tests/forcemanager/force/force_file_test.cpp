@@ -7,8 +7,6 @@
 
 #include "catalogues/support_catalogue.h"
 #include "catalogues/upgrade_catalogue.h"
-#include "fixtures/force_file_fixture.h"
-#include "fixtures/model_builder.h"
 #include "fixtures/upgrades_fixture.h"
 #include "force/bunker.h"
 #include "force/c3_tally.h"
@@ -17,6 +15,8 @@
 #include "force/squad_roster.h"
 #include "io/data_file.h"
 #include "model/model_record.h"
+#include "saved_files/force_file_fixture.h"
+#include "saved_files/model_builder.h"
 #include "temp_base_folder.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 #include <wx/defs.h>
 
-#include "fixtures/model_builder.h"
 #include "force/squad.h"
+#include "saved_files/model_builder.h"
 #include "ui/message_box.h"
 
 namespace {

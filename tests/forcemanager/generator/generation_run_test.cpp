@@ -11,7 +11,6 @@
 
 #include <wx/filefn.h>
 
-#include "fixtures/model_builder.h"
 #include "force/force_budget.h"
 #include "force/squad.h"
 #include "force/squad_roster.h"
@@ -20,6 +19,7 @@
 #include "generator/random_draws.h"
 #include "io/data_stream.h"
 #include "library/model_list.h"
+#include "saved_files/model_builder.h"
 #include "temp_base_folder.h"
 
 namespace {

@@ -6,12 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "catalogues/vocabulary.h"
-#include "fixtures/model_file_fixture.h"
 #include "library/model_file_reader.h"
 #include "library/model_list.h"
 #include "model/model_record.h"
 #include "model_file_catalogues.h"
 #include "named_pipe.h"
+#include "saved_files/model_file_fixture.h"
 #include "temp_base_folder.h"
 
 using namespace reader_catalogues;

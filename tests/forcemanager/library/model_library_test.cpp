@@ -9,7 +9,6 @@
 #include <wx/testing.h>
 
 #include "expect_message_box.h"
-#include "fixtures/model_file_fixture.h"
 #include "io/data_stream.h"
 #include "library/model_file_reader.h"
 #include "library/model_library.h"
@@ -17,6 +16,7 @@
 #include "model_file_catalogues.h"
 #include "named_pipe.h"
 #include "sample_base/sample_base.h"
+#include "saved_files/model_file_fixture.h"
 #include "temp_base_folder.h"
 #include "top_level_windows.h"
 #include "ui/main_window_start.h"

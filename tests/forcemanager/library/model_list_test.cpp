@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "fixtures/model_builder.h"
 #include "library/model_list.h"
+#include "saved_files/model_builder.h"
 
 namespace {
 

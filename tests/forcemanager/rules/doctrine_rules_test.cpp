@@ -8,9 +8,9 @@
 
 #include "catalogues/faction_table.h"
 #include "fixtures/factions_fixture.h"
-#include "fixtures/model_builder.h"
 #include "force/squad_roster.h"
 #include "rules/doctrine_rules.h"
+#include "saved_files/model_builder.h"
 #include "temp_base_folder.h"
 
 namespace {

@@ -7,10 +7,10 @@
 
 #include "catalogues/faction_table.h"
 #include "fixtures/factions_fixture.h"
-#include "fixtures/model_builder.h"
 #include "force/squad.h"
 #include "generator/generator_options.h"
 #include "rules/squad_rules.h"
+#include "saved_files/model_builder.h"
 #include "temp_base_folder.h"
 
 namespace {

@@ -10,13 +10,13 @@
 #include <gtest/gtest.h>
 
 #include "catalogues/upgrade_catalogue.h"
-#include "fixtures/model_builder.h"
 #include "fixtures/upgrades_fixture.h"
 #include "force/c3_tally.h"
 #include "force/force_budget.h"
 #include "force/squad_roster.h"
 #include "rules/unit_info.h"
 #include "rules/unit_purchase.h"
+#include "saved_files/model_builder.h"
 #include "temp_base_folder.h"
 
 namespace {

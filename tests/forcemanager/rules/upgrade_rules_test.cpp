@@ -10,12 +10,12 @@
 #include "catalogues/sa_catalogue.h"
 #include "catalogues/upgrade_catalogue.h"
 #include "catalogues/weapon_catalogue.h"
-#include "fixtures/model_builder.h"
 #include "fixtures/sa_fixture.h"
 #include "fixtures/upgrades_fixture.h"
 #include "fixtures/weapons_fixture.h"
 #include "force/squad_roster.h"
 #include "rules/upgrade_rules.h"
+#include "saved_files/model_builder.h"
 #include "temp_base_folder.h"
 
 namespace {

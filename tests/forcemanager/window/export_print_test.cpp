@@ -19,10 +19,10 @@
 #include <wx/textctrl.h>
 
 #include "expect_message_box.h"
-#include "fixtures/force_file_fixture.h"
 #include "frame_fixture.h"
 #include "io/temp_pdfs.h"
 #include "sample_base/sample_base.h"
+#include "saved_files/force_file_fixture.h"
 #include "settings/dialog_expectation.h"
 #include "settings/name_dialog.h"
 #include "settings/print_dialog.h"

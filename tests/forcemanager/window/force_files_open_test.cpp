@@ -12,8 +12,8 @@
 
 #include "expect_message_box.h"
 #include "expect_single_choice.h"
-#include "fixtures/force_file_fixture.h"
 #include "force_files_access.h"
+#include "saved_files/force_file_fixture.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 
 #include "expect_message_box.h"
 #include "expect_single_choice.h"
-#include "fixtures/force_file_fixture.h"
 #include "force/force_file.h"
 #include "force_files_access.h"
 #include "io/data_stream.h"
 #include "library/model_list.h"
+#include "saved_files/force_file_fixture.h"
 #include "settings/dialog_expectation.h"
 #include "settings/name_dialog.h"
 
