@@ -1,6 +1,7 @@
 #include "model/model_file_format.h"
 
 #include <algorithm>
+#include <deque>
 #include <iterator>
 
 #include <string>
@@ -33,7 +34,9 @@ std::optional<std::vector<ModelFolderEntry>> ReadModelFolderEntries(const wxStri
     DIR* dir = ::opendir(folderName.data());
     if (!dir)
         return std::nullopt;
-    std::vector<ModelFolderEntry> entries;
+    // Gathered where they do not move, then put in order by index: a name
+    // moved by a growing or sorting vector would be copied whole.
+    std::deque<ModelFolderEntry> found;
     while (const dirent* entry = ::readdir(dir)) {
         // Hidden files (and "." and "..") are not listed.
         if (entry->d_name[0] == '.')
@@ -49,12 +52,23 @@ std::optional<std::vector<ModelFolderEntry>> ReadModelFolderEntries(const wxStri
             struct stat st {};
             regular = ::fstatat(::dirfd(dir), entry->d_name, &st, 0) == 0 && S_ISREG(st.st_mode);
         }
-        if (regular)
-            entries.push_back({std::move(name), entry->d_name});
+        if (regular) {
+            found.emplace_back();
+            found.back().name.swap(name);
+            found.back().nativeName = entry->d_name;
+        }
     }
     ::closedir(dir);
-    std::sort(entries.begin(), entries.end(),
-              [](const ModelFolderEntry& a, const ModelFolderEntry& b) { return a.name < b.name; });
+    std::vector<std::size_t> order(found.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::sort(order.begin(), order.end(),
+              [&found](std::size_t a, std::size_t b) { return found[a].name < found[b].name; });
+    std::vector<ModelFolderEntry> entries(found.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        entries[i].name.swap(found[order[i]].name);
+        entries[i].nativeName.swap(found[order[i]].nativeName);
+    }
     return entries;
 }
 

@@ -94,10 +94,17 @@ bool CountFits(const DataReader& in, std::int32_t count, std::size_t entryBytes)
     return count <= 0 || static_cast<std::size_t>(count) <= in.Remaining() / entryBytes;
 }
 
-// One stored weapon as the checks see it.
+// One stored weapon as the checks see it. The catalogue name is held by
+// reference where the catalogue has it, so that reading an entry copies no
+// name; the name with its pair mark is made only where it is used.
 struct StoredWeapon {
-    wxString name;      // the catalogue name with the pair mark the code carries
-    wxString baseName;  // the catalogue name alone
+    const wxString& BaseName() const { return catalogueName ? *catalogueName : legacyName; }
+    // The catalogue name with the pair mark the code carries.
+    wxString Name() const { return BaseName() + PairMarkText(mark); }
+
+    const wxString* catalogueName = nullptr;  // the catalogue's own name, if it has the id
+    wxString legacyName;                      // the name an old file's name stands for
+    PairMark mark = PairMark::None;
     bool pair = false;
     bool matched = false;
 };
@@ -151,8 +158,7 @@ bool ModelFileCheck::ReadWeapon(StoredWeapon& out)
         wxString stored;
         if (!in.ReadString(stored))
             return false;
-        out.name = GetLegacyWeaponName(weapons, stored);
-        out.baseName = out.name;
+        out.legacyName = GetLegacyWeaponName(weapons, stored);
         return true;
     }
     std::int32_t code = 0;
@@ -161,8 +167,9 @@ bool ModelFileCheck::ReadWeapon(StoredWeapon& out)
     // The pair is told by the code, not by the name, so that a weapon whose own
     // name ends in a bracketed letter is not taken for a pair.
     const WeaponCodeParts parts = SplitWeaponCode(code);
-    out.name = GetWeaponNameByCode(weapons, code);
-    out.baseName = weapons.GetNameByID(parts.id);
+    if (const WeaponRecord* record = weapons.GetRecordByID(parts.id))
+        out.catalogueName = &record->GetName();
+    out.mark = parts.mark;
     out.pair = parts.mark != PairMark::None;
     out.matched = parts.mark == PairMark::Matched;
     return true;
@@ -335,12 +342,13 @@ ModelFileResult ModelFileCheck::ReadWeaponMods()
         std::int32_t saId = 0;
         if (!ReadWeapon(weapon) || !in.ReadInt32(saId))
             return Damaged();
-        if (!weapons.CanBeAmpedByName(weapon.name))
+        const wxString weaponName = weapon.Name();
+        if (!weapons.CanBeAmpedByName(weaponName))
             return Fail(MOD_WEAPON_FAILURE);
         // The by-name values: those of the first record of the SA's name.
         const SARecord* sa = saCatalogue.FindByName(saCatalogue.GetNameByID(saId));
         // The design keeps SA 33 and SA 44 entries only, four of each.
-        design.AddWeaponMod(weapon.name, sa ? sa->GetRAV1Bonus() : 0, sa ? sa->GetRAV2Bonus() : 0,
+        design.AddWeaponMod(weaponName, sa ? sa->GetRAV1Bonus() : 0, sa ? sa->GetRAV2Bonus() : 0,
                             sa ? sa->GetTV() : 0, saId);
     }
     return ModelFileResult::Loaded;
@@ -366,7 +374,7 @@ ModelFileResult ModelFileCheck::ReadLocationBlocks()
 
             // The by-name lookups' values, with their fall-backs for a name
             // the catalogue does not hold.
-            const wxString& name = weapon.baseName;
+            const wxString& name = weapon.BaseName();
             const WeaponRecord* record = weapons.GetRecordByName(name);
             const int id = record ? record->GetID() : -1;
             const int tv = record ? record->GetTV() : 0;
