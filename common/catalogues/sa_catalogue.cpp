@@ -273,13 +273,17 @@ wxString SAManager::GetAvailableTVText(int i) const
 bool SAManager::IsAvailableByName(const wxString& name) const
 {
     const SARecord* first = FindByName(name);
-    if (!first)
-        return false;
-    if (availableById_[first->GetID()])
+    return first && IsFirstOfNameAvailable(*first);
+}
+
+bool SAManager::IsFirstOfNameAvailable(const SARecord& first) const
+{
+    if (availableById_[first.GetID()])
         return true;
     if (!duplicateNames_)
         return false;
     // Another record of the same name may be the available one.
+    const wxString& name = first.GetName();
     for (int i = 0; i < availableCount_; ++i)
         if (AvailableAt(i)->GetName() == name)
             return true;
