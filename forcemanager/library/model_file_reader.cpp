@@ -517,7 +517,8 @@ ModelFileResult ModelFileReader::LoadModelFileAt(int folder, const wxString& fil
 ModelFileResult ModelFileReader::TakeModelFile(const wxString& fileName, FileReadStatus status,
                                                const std::string& bytes, ModelList& library, ModelLoadLog& loadLog)
 {
-    const wxString modelName = ToTitleCase(ModelNameFromFileName(fileName));
+    wxString modelName = ModelNameFromFileName(fileName);
+    MakeTitleCase(modelName);
     switch (status) {
     case FileReadStatus::Ok:
         break;
