@@ -1,6 +1,7 @@
 #include "model/model_file_format.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <deque>
 #include <iterator>
 
@@ -11,6 +12,7 @@
 #include <sys/stat.h>
 
 #include <wx/strconv.h>
+#include <wx/wxcrt.h>
 
 #include "catalogues/vocabulary.h"
 #include "io/data_stream.h"
@@ -20,7 +22,19 @@ const wxString MODEL_FILE_EXTENSION = ".zmd";
 bool IsModelFileName(const wxString& fileName)
 {
     const std::size_t n = MODEL_FILE_EXTENSION.length();
-    return fileName.length() >= n && fileName.Right(n).CmpNoCase(MODEL_FILE_EXTENSION) == 0;
+    const std::size_t length = fileName.length();
+    if (length < n)
+        return false;
+    // Character by character, each lower-cased as a comparison ignoring case
+    // does, without copying the name's end.
+    const wxString::const_iterator start = fileName.begin() + static_cast<std::ptrdiff_t>(length - n);
+    wxString::const_iterator it = start;
+    for (const wxUniChar extensionChar : MODEL_FILE_EXTENSION) {
+        if (wxTolower(*it) != wxTolower(extensionChar))
+            return false;
+        ++it;
+    }
+    return true;
 }
 
 std::optional<std::vector<ModelFolderEntry>> ReadModelFolderEntries(const wxString& folder)
