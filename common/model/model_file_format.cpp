@@ -37,6 +37,21 @@ bool IsModelFileName(const wxString& fileName)
     return true;
 }
 
+namespace {
+
+// A name as the file system spells it, converted as file names are. Every
+// encoding file names may use keeps the ASCII bytes as they are, so a name of
+// nothing else is widened byte by byte, with no converter to ask.
+wxString FileNameFromNative(const char* nativeName)
+{
+    for (const char* c = nativeName; *c != '\0'; ++c)
+        if (static_cast<unsigned char>(*c) >= 0x80)
+            return wxString(nativeName, *wxConvFileName);
+    return wxString::FromAscii(nativeName);
+}
+
+}  // namespace
+
 std::optional<std::vector<ModelFolderEntry>> ReadModelFolderEntries(const wxString& folder)
 {
     // One pass over the folder: the entry's own type tells a regular file
@@ -58,7 +73,7 @@ std::optional<std::vector<ModelFolderEntry>> ReadModelFolderEntries(const wxStri
         bool regular = entry->d_type == DT_REG;
         if (!regular && entry->d_type != DT_LNK && entry->d_type != DT_UNKNOWN)
             continue;
-        wxString name(entry->d_name, *wxConvFileName);
+        wxString name = FileNameFromNative(entry->d_name);
         if (!IsModelFileName(name))
             continue;
         if (!regular) {
