@@ -6,6 +6,8 @@
 #include <iterator>
 
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -88,15 +90,18 @@ std::optional<std::vector<ModelFolderEntry>> ReadModelFolderEntries(const wxStri
         }
     }
     ::closedir(dir);
-    std::vector<std::size_t> order(found.size());
-    for (std::size_t i = 0; i < order.size(); ++i)
-        order[i] = i;
+    // Compared as the names' own wide strings compare, through views taken
+    // once rather than a library call per comparison.
+    std::vector<std::pair<std::wstring_view, std::size_t>> order;
+    order.reserve(found.size());
+    for (std::size_t i = 0; i < found.size(); ++i)
+        order.emplace_back(std::wstring_view(found[i].name.wc_str(), found[i].name.length()), i);
     std::sort(order.begin(), order.end(),
-              [&found](std::size_t a, std::size_t b) { return found[a].name < found[b].name; });
+              [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<ModelFolderEntry> entries(found.size());
     for (std::size_t i = 0; i < order.size(); ++i) {
-        entries[i].name.swap(found[order[i]].name);
-        entries[i].nativeName.swap(found[order[i]].nativeName);
+        entries[i].name.swap(found[order[i].second].name);
+        entries[i].nativeName.swap(found[order[i].second].nativeName);
     }
     return entries;
 }
