@@ -180,8 +180,12 @@ void SAManager::SetFilter(std::int32_t affiliation, bool forAircraft, bool forFi
 
 void SAManager::ApplyFilter()
 {
-    for (int i = 0; i < availableCount_; ++i)
-        availableById_[available_[i]] = 0;
+    // Through local pointers: a store to the byte flags could otherwise
+    // stand for any member, which would be read again at every step.
+    const std::int32_t* const listed = available_.data();
+    char* const flags = availableById_.data();
+    for (int i = 0, n = availableCount_; i < n; ++i)
+        flags[listed[i]] = 0;
     availableCount_ = 0;
     unsigned kindMask = 0;
     for (int k = 0; k < SARecord::KIND_COUNT; ++k)
@@ -192,10 +196,10 @@ void SAManager::ApplyFilter()
     // model files of a library ask for few kinds and sizes, again and again.
     for (const FilterList& list : filterLists_) {
         if (list.kindMask == kindMask && list.size == filterSize_) {
-            for (const std::int32_t id : list.ids) {
-                available_[availableCount_++] = id;
-                availableById_[id] = 1;
-            }
+            std::copy(list.ids.begin(), list.ids.end(), available_.begin());
+            for (const std::int32_t* id = list.ids.data(), *end = id + list.ids.size(); id != end; ++id)
+                flags[*id] = 1;
+            availableCount_ = static_cast<std::int32_t>(list.ids.size());
             return;
         }
     }
@@ -273,13 +277,17 @@ wxString SAManager::GetAvailableTVText(int i) const
 bool SAManager::IsAvailableByName(const wxString& name) const
 {
     const SARecord* first = FindByName(name);
-    if (!first)
-        return false;
-    if (availableById_[first->GetID()])
+    return first && IsFirstOfNameAvailable(*first);
+}
+
+bool SAManager::IsFirstOfNameAvailable(const SARecord& first) const
+{
+    if (availableById_[first.GetID()])
         return true;
     if (!duplicateNames_)
         return false;
     // Another record of the same name may be the available one.
+    const wxString& name = first.GetName();
     for (int i = 0; i < availableCount_; ++i)
         if (AvailableAt(i)->GetName() == name)
             return true;

@@ -240,6 +240,14 @@ public:
     // The first record of exactly that name in catalogue order, or null: the
     // record every by-name lookup answers from.
     const SARecord* FindByName(const wxString& name) const;
+    // FindByName(record.GetName()) for a record of this catalogue, with no
+    // look-up while no two records share a name.
+    const SARecord* FindFirstNamedAs(const SARecord& record) const
+    {
+        return duplicateNames_ ? FindByName(record.GetName()) : &record;
+    }
+    // IsAvailableByName(first.GetName()) for the first record of its name.
+    bool IsFirstOfNameAvailable(const SARecord& first) const;
 
 private:
     const SARecord* AvailableAt(int i) const;

@@ -155,12 +155,14 @@ void WeaponManager::IndexRecord(int position)
 {
     const WeaponRecord& record = catalogue[static_cast<std::size_t>(position)];
     positionOfId[static_cast<std::size_t>(record.GetID())] = position;
-    names.Add(record.GetName(), position);
+    if (!names.Add(record.GetName(), position))
+        duplicateNames = true;
 }
 
 void WeaponManager::RebuildIndexes()
 {
     names.Clear();
+    duplicateNames = false;
     for (int i = 0; i < count; ++i)
         IndexRecord(i);
 }

@@ -161,6 +161,12 @@ public:
     // The record the by-name lookups answer from (the first of that exact
     // name), or null.
     const WeaponRecord* GetRecordByName(const wxString& name) const { return FindByName(name); }
+    // GetRecordByName(record.GetName()) for a record of this catalogue, with no
+    // look-up while no two records share a name.
+    const WeaponRecord* GetFirstRecordNamedAs(const WeaponRecord& record) const
+    {
+        return duplicateNames ? FindByName(record.GetName()) : &record;
+    }
     // Available weapon i, 0 .. availableCount-1 ("" outside).
     wxString GetAvailableName(int i) const;
     wxString GetAvailableRAVText(int i) const;
@@ -227,6 +233,7 @@ private:
     std::vector<int> allowance;            // per weapon id
     std::vector<int> positionOfId;         // per weapon id: where it stands in catalogue
     NameIndex names;                       // first position of each name
+    bool duplicateNames = false;           // some name stands on more than one record
     int loadoutCount = 0;
     std::array<int, LOADOUT_CAPACITY> loadoutAmount{};
     std::array<wxString, LOADOUT_CAPACITY> loadoutName;

@@ -1,15 +1,20 @@
 #include "model/model_file_format.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <deque>
 #include <iterator>
 
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 
 #include <wx/strconv.h>
+#include <wx/wxcrt.h>
 
 #include "catalogues/vocabulary.h"
 #include "io/data_stream.h"
@@ -19,8 +24,35 @@ const wxString MODEL_FILE_EXTENSION = ".zmd";
 bool IsModelFileName(const wxString& fileName)
 {
     const std::size_t n = MODEL_FILE_EXTENSION.length();
-    return fileName.length() >= n && fileName.Right(n).CmpNoCase(MODEL_FILE_EXTENSION) == 0;
+    const std::size_t length = fileName.length();
+    if (length < n)
+        return false;
+    // Character by character, each lower-cased as a comparison ignoring case
+    // does, without copying the name's end.
+    const wxString::const_iterator start = fileName.begin() + static_cast<std::ptrdiff_t>(length - n);
+    wxString::const_iterator it = start;
+    for (const wxUniChar extensionChar : MODEL_FILE_EXTENSION) {
+        if (wxTolower(*it) != wxTolower(extensionChar))
+            return false;
+        ++it;
+    }
+    return true;
 }
+
+namespace {
+
+// A name as the file system spells it, converted as file names are. Every
+// encoding file names may use keeps the ASCII bytes as they are, so a name of
+// nothing else is widened byte by byte, with no converter to ask.
+wxString FileNameFromNative(const char* nativeName)
+{
+    for (const char* c = nativeName; *c != '\0'; ++c)
+        if (static_cast<unsigned char>(*c) >= 0x80)
+            return wxString(nativeName, *wxConvFileName);
+    return wxString::FromAscii(nativeName);
+}
+
+}  // namespace
 
 std::optional<std::vector<ModelFolderEntry>> ReadModelFolderEntries(const wxString& folder)
 {
@@ -33,7 +65,9 @@ std::optional<std::vector<ModelFolderEntry>> ReadModelFolderEntries(const wxStri
     DIR* dir = ::opendir(folderName.data());
     if (!dir)
         return std::nullopt;
-    std::vector<ModelFolderEntry> entries;
+    // Gathered where they do not move, then put in order by index: a name
+    // moved by a growing or sorting vector would be copied whole.
+    std::deque<ModelFolderEntry> found;
     while (const dirent* entry = ::readdir(dir)) {
         // Hidden files (and "." and "..") are not listed.
         if (entry->d_name[0] == '.')
@@ -41,7 +75,7 @@ std::optional<std::vector<ModelFolderEntry>> ReadModelFolderEntries(const wxStri
         bool regular = entry->d_type == DT_REG;
         if (!regular && entry->d_type != DT_LNK && entry->d_type != DT_UNKNOWN)
             continue;
-        wxString name(entry->d_name, *wxConvFileName);
+        wxString name = FileNameFromNative(entry->d_name);
         if (!IsModelFileName(name))
             continue;
         if (!regular) {
@@ -49,12 +83,26 @@ std::optional<std::vector<ModelFolderEntry>> ReadModelFolderEntries(const wxStri
             struct stat st {};
             regular = ::fstatat(::dirfd(dir), entry->d_name, &st, 0) == 0 && S_ISREG(st.st_mode);
         }
-        if (regular)
-            entries.push_back({std::move(name), entry->d_name});
+        if (regular) {
+            found.emplace_back();
+            found.back().name.swap(name);
+            found.back().nativeName = entry->d_name;
+        }
     }
     ::closedir(dir);
-    std::sort(entries.begin(), entries.end(),
-              [](const ModelFolderEntry& a, const ModelFolderEntry& b) { return a.name < b.name; });
+    // Compared as the names' own wide strings compare, through views taken
+    // once rather than a library call per comparison.
+    std::vector<std::pair<std::wstring_view, std::size_t>> order;
+    order.reserve(found.size());
+    for (std::size_t i = 0; i < found.size(); ++i)
+        order.emplace_back(std::wstring_view(found[i].name.wc_str(), found[i].name.length()), i);
+    std::sort(order.begin(), order.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<ModelFolderEntry> entries(found.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        entries[i].name.swap(found[order[i].second].name);
+        entries[i].nativeName.swap(found[order[i].second].nativeName);
+    }
     return entries;
 }
 

@@ -317,6 +317,10 @@ bool ModelDesign::AddWeapon(int weaponId, const wxString& weaponName, int locati
     }
     if (GetWeaponSystemCount() >= MAX_WEAPON_SYSTEMS)
         return false;
+    // Room for every system at once: a system moved by a growing list would
+    // copy its names.
+    if (weaponSystems.empty())
+        weaponSystems.reserve(MAX_WEAPON_SYSTEMS);
     weaponSystems.emplace_back();
     weaponSystems.back().AddMount(weaponId, weaponName, location);
     if (grantedSA >= 0)
@@ -433,7 +437,7 @@ const SARecord* ModelDesign::RecordOf(int saId) const
     // that name ("None" for an id the catalogue does not hold).
     static const wxString none("None");
     const SARecord* byId = saCatalogue->FindByID(saId);
-    return saCatalogue->FindByName(byId ? byId->GetName() : none);
+    return byId ? saCatalogue->FindFirstNamedAs(*byId) : saCatalogue->FindByName(none);
 }
 
 bool ModelDesign::AddSA(int saId, int saValue, float hardPoints)

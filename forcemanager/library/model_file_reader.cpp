@@ -94,10 +94,17 @@ bool CountFits(const DataReader& in, std::int32_t count, std::size_t entryBytes)
     return count <= 0 || static_cast<std::size_t>(count) <= in.Remaining() / entryBytes;
 }
 
-// One stored weapon as the checks see it.
+// One stored weapon as the checks see it. The catalogue name is held by
+// reference where the catalogue has it, so that reading an entry copies no
+// name; the name with its pair mark is made only where it is used.
 struct StoredWeapon {
-    wxString name;      // the catalogue name with the pair mark the code carries
-    wxString baseName;  // the catalogue name alone
+    const wxString& BaseName() const { return byId ? byId->GetName() : legacyName; }
+    // The catalogue name with the pair mark the code carries.
+    wxString Name() const { return BaseName() + PairMarkText(mark); }
+
+    const WeaponRecord* byId = nullptr;  // the catalogue's record of the stored id, if any
+    wxString legacyName;                 // the name an old file's name stands for
+    PairMark mark = PairMark::None;
     bool pair = false;
     bool matched = false;
 };
@@ -151,8 +158,7 @@ bool ModelFileCheck::ReadWeapon(StoredWeapon& out)
         wxString stored;
         if (!in.ReadString(stored))
             return false;
-        out.name = GetLegacyWeaponName(weapons, stored);
-        out.baseName = out.name;
+        out.legacyName = GetLegacyWeaponName(weapons, stored);
         return true;
     }
     std::int32_t code = 0;
@@ -161,8 +167,8 @@ bool ModelFileCheck::ReadWeapon(StoredWeapon& out)
     // The pair is told by the code, not by the name, so that a weapon whose own
     // name ends in a bracketed letter is not taken for a pair.
     const WeaponCodeParts parts = SplitWeaponCode(code);
-    out.name = GetWeaponNameByCode(weapons, code);
-    out.baseName = weapons.GetNameByID(parts.id);
+    out.byId = weapons.GetRecordByID(parts.id);
+    out.mark = parts.mark;
     out.pair = parts.mark != PairMark::None;
     out.matched = parts.mark == PairMark::Matched;
     return true;
@@ -335,12 +341,15 @@ ModelFileResult ModelFileCheck::ReadWeaponMods()
         std::int32_t saId = 0;
         if (!ReadWeapon(weapon) || !in.ReadInt32(saId))
             return Damaged();
-        if (!weapons.CanBeAmpedByName(weapon.name))
+        const wxString weaponName = weapon.Name();
+        if (!weapons.CanBeAmpedByName(weaponName))
             return Fail(MOD_WEAPON_FAILURE);
         // The by-name values: those of the first record of the SA's name.
-        const SARecord* sa = saCatalogue.FindByName(saCatalogue.GetNameByID(saId));
+        const SARecord* byId = saCatalogue.FindByID(saId);
+        const SARecord* sa =
+            byId ? saCatalogue.FindFirstNamedAs(*byId) : saCatalogue.FindByName(saCatalogue.GetNameByID(saId));
         // The design keeps SA 33 and SA 44 entries only, four of each.
-        design.AddWeaponMod(weapon.name, sa ? sa->GetRAV1Bonus() : 0, sa ? sa->GetRAV2Bonus() : 0,
+        design.AddWeaponMod(weaponName, sa ? sa->GetRAV1Bonus() : 0, sa ? sa->GetRAV2Bonus() : 0,
                             sa ? sa->GetTV() : 0, saId);
     }
     return ModelFileResult::Loaded;
@@ -366,8 +375,9 @@ ModelFileResult ModelFileCheck::ReadLocationBlocks()
 
             // The by-name lookups' values, with their fall-backs for a name
             // the catalogue does not hold.
-            const wxString& name = weapon.baseName;
-            const WeaponRecord* record = weapons.GetRecordByName(name);
+            const wxString& name = weapon.BaseName();
+            const WeaponRecord* record =
+                weapon.byId ? weapons.GetFirstRecordNamedAs(*weapon.byId) : weapons.GetRecordByName(name);
             const int id = record ? record->GetID() : -1;
             const int tv = record ? record->GetTV() : 0;
             const int rav1 = record ? record->GetRAV1IfAny() : 0;
@@ -420,12 +430,14 @@ ModelFileResult ModelFileCheck::ReadSAs()
             if (design.RemoveSA(SA_REINFORCED, saCatalogue.GetTVByName(once), saCatalogue.GetHardPointsByName(once)))
                 saId = SA_DOUBLY_REINFORCED;
         }
-        const wxString saName = saCatalogue.GetNameByID(saId);
         // An id the catalogue does not hold is refused even if some SA is named "None".
-        if (!saCatalogue.FindByID(saId) || !saCatalogue.IsAvailableByName(saName))
-            return Fail(SAFailure(saName));
+        const SARecord* byId = saCatalogue.FindByID(saId);
+        if (!byId)
+            return Fail(SAFailure(saCatalogue.GetNameByID(saId)));
         // The by-name values: those of the first record of the SA's name.
-        const SARecord* sa = saCatalogue.FindByName(saName);
+        const SARecord* sa = saCatalogue.FindFirstNamedAs(*byId);
+        if (!sa || !saCatalogue.IsFirstOfNameAvailable(*sa))
+            return Fail(SAFailure(byId->GetName()));
         // A second SA of a kind allowed once is simply not added.
         design.AddSA(saId, sa ? sa->GetTV() : 0, sa ? sa->GetHardPoints() : 0.0f);
     }
@@ -505,7 +517,8 @@ ModelFileResult ModelFileReader::LoadModelFileAt(int folder, const wxString& fil
 ModelFileResult ModelFileReader::TakeModelFile(const wxString& fileName, FileReadStatus status,
                                                const std::string& bytes, ModelList& library, ModelLoadLog& loadLog)
 {
-    const wxString modelName = ToTitleCase(ModelNameFromFileName(fileName));
+    wxString modelName = ModelNameFromFileName(fileName);
+    MakeTitleCase(modelName);
     switch (status) {
     case FileReadStatus::Ok:
         break;

@@ -2,31 +2,31 @@
 
 #include <wx/wxcrt.h>
 
-wxString ToTitleCase(const wxString& name)
+void MakeTitleCase(wxString& name)
 {
-    if (name.empty())
-        return wxString();
     // Each character is changed on its own, as the toolkit's whole-string
-    // upper and lower case change them.
-    const auto upper = [](const wxUniChar c) { return wxUniChar(static_cast<wxChar>(wxToupper(c))); };
-    const auto lower = [](const wxUniChar c) { return wxUniChar(static_cast<wxChar>(wxTolower(c))); };
-    wxString result;
-    result.reserve(name.length());
-    // The first character is raised whatever it is; a word starts after a
-    // blank or a hyphen from the second character on.
+    // upper and lower case change them. The first character is raised
+    // whatever it is; a word starts after a blank or a hyphen from the second
+    // character on.
     bool first = true;
     bool wordStart = false;
-    for (const wxUniChar c : name) {
+    for (wxString::iterator it = name.begin(); it != name.end(); ++it) {
+        const wxUniChar c = *it;
         if (first) {
-            result += upper(c);
+            *it = wxUniChar(static_cast<wxChar>(wxToupper(c)));
             first = false;
         } else if (c == ' ' || c == '-') {
-            result += c;
             wordStart = true;
         } else {
-            result += wordStart ? upper(c) : lower(c);
+            *it = wxUniChar(static_cast<wxChar>(wordStart ? wxToupper(c) : wxTolower(c)));
             wordStart = false;
         }
     }
+}
+
+wxString ToTitleCase(const wxString& name)
+{
+    wxString result(name);
+    MakeTitleCase(result);
     return result;
 }

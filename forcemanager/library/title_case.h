@@ -8,3 +8,5 @@
 // blank and the hyphen start a word (not an underscore, digit or apostrophe),
 // and both stay as they are. An empty name stays empty.
 wxString ToTitleCase(const wxString& name);
+// The same, changing the name itself.
+void MakeTitleCase(wxString& name);

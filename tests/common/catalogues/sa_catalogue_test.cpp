@@ -381,6 +381,43 @@ TEST(SACatalogue, DuplicateNamesAnswerFromTheEarlierRecord)
     EXPECT_EQ(manager.GetIDByName("Twin"), 1);
     EXPECT_EQ(manager.GetTVByName("Twin"), 5);
     EXPECT_EQ(manager.GetNameByID(3), "Twin");
+
+    // The shortcut from a record to the first of its name answers as the
+    // look-up by name, here and once sorting has moved the records.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int id = 0; id < manager.GetCount(); ++id) {
+            const SARecord* record = manager.FindByID(id);
+            ASSERT_NE(record, nullptr);
+            EXPECT_EQ(manager.FindFirstNamedAs(*record), manager.FindByName(record->GetName())) << pass << " " << id;
+        }
+        EXPECT_EQ(manager.FindFirstNamedAs(*manager.FindByID(3))->GetID(), 1);
+        manager.SortByName();
+    }
+
+    // Without a shared name each record is the first of its own.
+    SAManager unique;
+    ASSERT_EQ(LoadBytes(base, SAFileBytes({Named("Zulu"), first, other}), unique), DataFileStatus::Ok);
+    for (int id = 0; id < unique.GetCount(); ++id)
+        EXPECT_EQ(unique.FindFirstNamedAs(*unique.FindByID(id)), unique.FindByID(id)) << id;
+}
+
+TEST(SACatalogue, AvailabilityOfTheFirstRecordOfANameFollowsTheNamedLookUp)
+{
+    TempBaseFolder base;
+    // Two records share a name; only the later one suits an aircraft.
+    SAFixture ground = Named("Twin"), air = Named("Twin"), plain = Named("Plain");
+    ground.forAircraft = false;
+    SAManager manager;
+    ASSERT_EQ(LoadBytes(base, SAFileBytes({ground, air, plain}), manager), DataFileStatus::Ok);
+    for (const bool aircraft : {true, false}) {
+        manager.SetFilter(aircraft, false, false, false, false, false, false, false, 0);
+        EXPECT_EQ(manager.IsFirstOfNameAvailable(*manager.FindByID(0)), aircraft) << "through the later record";
+        for (const wxString name : {"Twin", "Plain"}) {
+            const SARecord* first = manager.FindByName(name);
+            ASSERT_NE(first, nullptr);
+            EXPECT_EQ(manager.IsFirstOfNameAvailable(*first), manager.IsAvailableByName(name)) << aircraft << name;
+        }
+    }
 }
 
 TEST(SACatalogue, SortsByUtf16CodeUnits)

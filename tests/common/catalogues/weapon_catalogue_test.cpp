@@ -444,6 +444,13 @@ TEST(WeaponCatalogue, LookupsAndTheirFallBacks)
     EXPECT_EQ(manager.GetRAV1IfAnyByName("Gun"), 4);
     EXPECT_TRUE(manager.CanBeAmpedByName("Gun"));
     EXPECT_EQ(manager.GetIDByName("Gun"), 3) << "not the longer \"Gun 2\"";
+    // From a record to the first of its name, as the look-up by name answers.
+    for (int id = 0; id < manager.GetCount(); ++id) {
+        const WeaponRecord* record = manager.GetRecordByID(id);
+        ASSERT_NE(record, nullptr);
+        EXPECT_EQ(manager.GetFirstRecordNamedAs(*record), manager.GetRecordByName(record->GetName())) << id;
+    }
+    EXPECT_EQ(manager.GetFirstRecordNamedAs(*manager.GetRecordByID(2))->GetID(), 1);
 
     EXPECT_EQ(manager.GetNameByID(1), heavy);
     EXPECT_EQ(manager.GetTVByID(2), 99);

@@ -200,6 +200,10 @@ TEST(ModelFileNames, ExtensionAndModelName)
     EXPECT_FALSE(IsModelFileName("Tank.zmdx"));
     EXPECT_FALSE(IsModelFileName("Tankzmd"));
     EXPECT_FALSE(IsModelFileName("zmd"));
+    EXPECT_TRUE(IsModelFileName(".ZmD"));
+    EXPECT_FALSE(IsModelFileName(""));
+    EXPECT_FALSE(IsModelFileName("Tank_zmd"));
+    EXPECT_FALSE(IsModelFileName("Tank.zm"));
     EXPECT_EQ(ModelNameFromFileName("Heavy Tank.zmd"), "Heavy Tank");
     EXPECT_EQ(ModelNameFromFileName("x.ZMD"), "x");
     EXPECT_EQ(ModelNameFromFileName(".zmd"), "");

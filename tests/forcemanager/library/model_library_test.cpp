@@ -163,6 +163,19 @@ TEST_F(ModelLibraryTest, ModelFilesAreListedByNameWhateverTheCaseOfTheirExtensio
     EXPECT_TRUE(ListModelFiles(base.File("models/none")).empty());
 }
 
+TEST_F(ModelLibraryTest, NamesBeyondAsciiAreListedAsConvertedAndInCharacterOrder)
+{
+    const wxString upper = wxString::FromUTF8("\xc3\x9c" "ber.zmd");   // U+00DC
+    const wxString lower = wxString::FromUTF8("\xc3\xa4rger.ZMD");     // U+00E4
+    const wxString mixed = wxString::FromUTF8("zeta \xe2\x80\x93 2.zmd");  // U+2013 inside
+    for (const wxString& name : {lower, mixed, upper, wxString("plain.zmd")})
+        WriteModel("models/user/" + name, ModelFileFixture());
+    EXPECT_EQ(ListModelFiles(base.File("models/user")), (std::vector<wxString>{"plain.zmd", mixed, upper, lower}));
+    LoadLibrary();
+    EXPECT_EQ(library.GetLibraryCount(), 4);
+    EXPECT_FALSE(failed);
+}
+
 TEST_F(ModelLibraryTest, NamedPipeIsPassedOverAndAnOversizedFileRefused)
 {
     WriteModel("models/official/good.zmd", ModelFileFixture());

@@ -26,6 +26,10 @@ const TitleCaseCase kTitleCases[] = {
 
 TEST(ToTitleCase, WordsStartAfterBlanksAndHyphensOnly)
 {
-    for (const TitleCaseCase& c : kTitleCases)
+    for (const TitleCaseCase& c : kTitleCases) {
         EXPECT_EQ(ToTitleCase(wxString(c.name)), wxString(c.expected)) << wxString(c.name);
+        wxString inPlace(c.name);
+        MakeTitleCase(inPlace);
+        EXPECT_EQ(inPlace, wxString(c.expected)) << wxString(c.name);
+    }
 }
