@@ -14,20 +14,15 @@
 #include <vector>
 
 #include <benchmark/benchmark.h>
-#include <wx/app.h>
-#include <wx/dialog.h>
-#include <wx/image.h>
-#include <wx/modalhook.h>
-#include <wx/msgdlg.h>
 
 #include "bench_floor.h"
+#include "window_bench_main.h"
 #include "dramik_constants.h"
 #include "io/data_stream.h"
 #include "sample_base/sample_base.h"
 #include "saved_files/generated_models.h"
 #include "temp_base_folder.h"
 #include "ui/main_window_start.h"
-#include "ui/message_box.h"
 #include "window/dramik_frame.h"
 
 namespace {
@@ -41,17 +36,6 @@ int ModelCount(int usual)
 const int UPDATE_COUNT = ModelCount(2000);
 const int EXPORT_COUNT = ModelCount(200);
 const char PHRASE[] = "Keep the ledger honest.";
-
-// Answers every question Yes and every other box OK.
-class AnswerEveryBox : public wxModalDialogHook {
-protected:
-    int Enter(wxDialog* dialog) override
-    {
-        const auto* box = dynamic_cast<wxMessageDialog*>(dialog);
-        return box && (box->GetMessageDialogStyle() & wxYES_NO) ? wxID_YES : wxID_OK;
-    }
-    void Exit(wxDialog*) override {}
-};
 
 // A designer started in its own generated base folder: user models for the
 // update (the player's case), official models in official mode for the export.
@@ -173,39 +157,14 @@ void BM_BatchExport(benchmark::State& state)
 BENCHMARK(BM_BatchUpdate)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(BM_BatchExport)->Iterations(1)->Unit(benchmark::kSecond);
 
-class BenchApp : public wxApp {
-public:
-    bool OnInit() override
-    {
-        wxInitAllImageHandlers();
-        return true;
-    }
-};
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    wxApp::SetInstance(new BenchApp);
-    int wxArgc = 1;
-    char* wxArgv[] = {argv[0], nullptr};
-    if (!wxEntryStart(wxArgc, wxArgv) || !wxTheApp->CallOnInit())
-        return 2;
-    AnswerEveryBox answers;
-    answers.Register();
-    // The summary boxes have no parent: they go through the message-box road.
-    ScopedMessageBoxHandler okBoxes([](const wxString&, const wxString&, long) { return wxOK; });
-    benchmark::RunSpecifiedBenchmarks();
-    for (const auto& d : designers)
-        if (d && d->frame)
-            d->frame->Destroy();
-    designers.clear();
-    answers.Unregister();
-    wxTheApp->OnExit();
-    wxEntryCleanup();
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunWindowBenchmarks(argc, argv, [] {
+        for (const auto& d : designers)
+            if (d && d->frame)
+                d->frame->Destroy();
+        designers.clear();
+    });
 }

@@ -8,13 +8,10 @@
 #include <vector>
 
 #include <benchmark/benchmark.h>
-#include <wx/app.h>
-#include <wx/dialog.h>
 #include <wx/filefn.h>
-#include <wx/image.h>
-#include <wx/modalhook.h>
 
 #include "bench_floor.h"
+#include "window_bench_main.h"
 #include "catalogues/faction_table.h"
 #include "catalogues/sa_catalogue.h"
 #include "catalogues/weapon_catalogue.h"
@@ -23,19 +20,11 @@
 #include "saved_files/generated_models.h"
 #include "temp_base_folder.h"
 #include "ui/main_window_start.h"
-#include "ui/message_box.h"
 #include "window/vosku_frame.h"
 
 namespace {
 
 constexpr int MODEL_COUNT = 2000;
-
-// Any box (a refused model's) is answered OK.
-class AnswerEveryBox : public wxModalDialogHook {
-protected:
-    int Enter(wxDialog*) override { return wxID_OK; }
-    void Exit(wxDialog*) override {}
-};
 
 // A sample base folder, with count generated models besides the sample's own.
 std::unique_ptr<TempBaseFolder> MakeBase(int count)
@@ -99,34 +88,9 @@ void BM_VoskuStart(benchmark::State& state)
 
 BENCHMARK(BM_VoskuStart)->Iterations(15)->Unit(benchmark::kMillisecond);
 
-class BenchApp : public wxApp {
-public:
-    bool OnInit() override
-    {
-        wxInitAllImageHandlers();
-        return true;
-    }
-};
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    wxApp::SetInstance(new BenchApp);
-    int wxArgc = 1;
-    char* wxArgv[] = {argv[0], nullptr};
-    if (!wxEntryStart(wxArgc, wxArgv) || !wxTheApp->CallOnInit())
-        return 2;
-    AnswerEveryBox answers;
-    answers.Register();
-    ScopedMessageBoxHandler okBoxes([](const wxString&, const wxString&, long) { return wxOK; });
-    benchmark::RunSpecifiedBenchmarks();
-    answers.Unregister();
-    wxTheApp->OnExit();
-    wxEntryCleanup();
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunWindowBenchmarks(argc, argv, [] {});
 }

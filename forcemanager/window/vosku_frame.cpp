@@ -28,7 +28,7 @@ DRAMIKFrame::DRAMIKFrame(wxWindow* parent, wxWindowID /*id*/)
     // (a check box's or radio button's indicator takes ~20 pixels).
     ApplyCompactControlStyle();
     SetFont(ChooseFittingFont(this, {{"Remainder TVP / Flexible / Bonus", 192},
-                                     {"Pri. / Sec. (Spec.)", 96},
+                                     {SQUAD_RATIO_LABEL, 96},
                                      {"BULKY = Transport (2)", 120},
                                      {"Available Units", 96},
                                      {"Available Upgrades", 96},

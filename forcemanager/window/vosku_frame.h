@@ -201,6 +201,9 @@ public:
     // A text box of the pages, with its identifier's name as window name.
     static wxTextCtrl* MakeTextBox(wxWindow* parent, wxWindowID id, const wxString& value, const wxPoint& pos,
                                    const wxSize& size, long style);
+    // The squad ratio's label on the Squads page: primary / secondary, specialists
+    // in brackets. Its width also decides the window's font.
+    static const wxString SQUAD_RATIO_LABEL;
     static wxStaticText* MakeLabel(wxWindow* parent, wxWindowID id, const wxString& text, const wxPoint& pos,
                                    const wxSize& size, long style);
 
@@ -493,7 +496,7 @@ private:
     wxRadioButton* radioButton1 = nullptr;          // "Primary"
     wxRadioButton* radioButton2 = nullptr;          // "Secondary"
     wxTextCtrl* textCtrl8 = nullptr;                // primary / secondary counts
-    wxStaticText* staticText5 = nullptr;            // "Pri. / Sec. (Spec.)"
+    wxStaticText* staticText5 = nullptr;            // the squad ratio's label, SQUAD_RATIO_LABEL
     wxStaticText* staticText8 = nullptr;            // "Info"
     wxGrid* grid2 = nullptr;                        // units of the selected squad
     wxTextCtrl* textCtrl45 = nullptr;               // squad ratio "OK" / "ERR"

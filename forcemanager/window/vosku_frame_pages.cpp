@@ -15,6 +15,8 @@
 #include "window/page_look.h"
 #include "window/vosku_frame.h"
 
+const wxString DRAMIKFrame::SQUAD_RATIO_LABEL = "Pri. / Sec. (Spec.)";
+
 namespace {
 
 constexpr long READ_ONLY = wxTE_READONLY | wxTE_CENTRE;
@@ -64,7 +66,7 @@ void DRAMIKFrame::BuildSquadsPage()
     radioButton2 = new wxRadioButton(p, ID_RADIOBUTTON2, "Secondary", wxPoint(480, 48), wxSize(104, 16), 0,
                                      wxDefaultValidator, IdName(ID_RADIOBUTTON2));
     textCtrl8 = MakeTextBox(p, ID_TEXTCTRL8, "0/0", {648, 72}, {104, 21}, READ_ONLY);
-    staticText5 = MakeLabel(p, ID_STATICTEXT5, "Pri. / Sec. (Spec.)", {552, 72}, {96, 16}, 0);
+    staticText5 = MakeLabel(p, ID_STATICTEXT5, SQUAD_RATIO_LABEL, {552, 72}, {96, 16}, 0);
     staticText8 = MakeLabel(p, ID_STATICTEXT8, "Info", {472, 72}, {40, 16}, wxALIGN_CENTRE);
     grid2 = MakeGrid(p, ID_GRID2, {472, 96}, {312, 424}, 0, {"ID", "Unit", "Type", "DT", "TV"}, 50);
     textCtrl45 = MakeTextBox(p, ID_TEXTCTRL45, "OK", {752, 72}, {32, 21}, READ_ONLY);
