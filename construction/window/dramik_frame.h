@@ -27,8 +27,10 @@
 #include "catalogues/faction_table.h"
 #include "catalogues/sa_catalogue.h"
 #include "catalogues/weapon_catalogue.h"
+#include "controls/quiet_controls.h"
 #include "design/edited_model.h"
 #include "design/editor_state.h"
+#include "fitting/fitted_weapons.h"
 #include "fitting/weapon_mod_list.h"
 #include "io/data_file.h"
 #include "lists/name_id_list.h"
@@ -54,7 +56,6 @@ class wxSlider;
 class wxStaticBox;
 class wxStaticText;
 class wxTextCtrl;
-class WeaponLocations;
 struct ModelDesignView;
 struct StoredModel;
 
@@ -120,11 +121,12 @@ public:
     void BatchExportPDFs();
     // What both batch commands share: the question, the load and New.
     BatchCallbacks MakeBatchCallbacks();
-    // While a batch replays its models the window is frozen and the controls
+    // While a batch replays its models the window is frozen, the controls
     // that only show the model (statistics, Loadout page, catalogue grids,
-    // picture) keep just the last value each was given; ending the replay
-    // shows those values once and thaws the window. The controls the rules
-    // read back are written as always.
+    // picture, title) keep just the last value each was given, and the rules
+    // read and write copies of the controls they read back (header choices,
+    // combo boxes and fields, check boxes, SA lists); ending the replay
+    // shows those values once and thaws the window.
     void BeginQuietReplay();
     void EndQuietReplay();
 
@@ -196,6 +198,8 @@ private:
     // keeps the write (the last one per control) until the replay ends.
     void ShowLater(wxWindow* control, std::function<void()> write);
     void ShowText(wxTextCtrl* field, const wxString& text);
+    void ShowTitle(const wxString& title);
+    void ShowMovementClassLabel(int type);
     // Whether a control is enabled or shown is read by no rule: a quiet
     // replay keeps the last state asked of each control until it ends.
     void EnableLater(wxWindow* control, bool enable);
@@ -207,9 +211,14 @@ private:
     void SetDamageTrackRange(int minimum, int maximum);
     void SetDamageTrackValue(int value);
     std::array<wxListCtrl*, LOCATION_COUNT> LocationListControls() const;
+    // The item texts of the location lists; a quiet replay reads and writes
+    // its copy of them.
     WeaponLocations ReadWeaponLocations() const;
+    int LocationItemCount(const wxListCtrl* list) const;
+    wxString LocationItemText(const wxListCtrl* list, int item) const;
     // Makes the list controls show the item texts of locations.
     void WriteWeaponLocations(const WeaponLocations& locations);
+    void ClearWeaponLocations();
     // The position of a location list in LocationListControls(); -1 for another control.
     int LocationListIndex(const wxListCtrl* list) const;
 
@@ -313,8 +322,12 @@ private:
     EditorState editorState;
     FactionTable factions;
     bool started = false;
-    // The quiet replay of a batch: its state and the writes it keeps back.
-    bool quietReplay = false;
+    // The quiet replay of a batch: the copies of the controls the rules read
+    // back, and the writes it keeps back of those that only show the model.
+    QuietControls standIns;
+    bool locationsCopied = false;
+    WeaponLocations quietLocations;
+    bool loadoutPending = false;
     std::map<wxWindow*, std::function<void()>> pendingDisplay;
     std::map<wxWindow*, bool> pendingEnabled;
     std::map<wxWindow*, bool> pendingShown;

@@ -41,6 +41,8 @@ std::array<wxListCtrl*, DRAMIKFrame::LOCATION_COUNT> DRAMIKFrame::LocationListCo
 
 WeaponLocations DRAMIKFrame::ReadWeaponLocations() const
 {
+    if (locationsCopied)
+        return quietLocations;
     WeaponLocations locations;
     const auto lists = LocationListControls();
     for (std::size_t i = 0; i < lists.size(); ++i)
@@ -63,7 +65,7 @@ void DRAMIKFrame::RefreshCatalogues()
 
 void DRAMIKFrame::ShowLater(wxWindow* control, std::function<void()> write)
 {
-    if (quietReplay)
+    if (standIns.IsActive())
         pendingDisplay[control] = std::move(write);
     else
         write();
@@ -74,9 +76,20 @@ void DRAMIKFrame::ShowText(wxTextCtrl* field, const wxString& text)
     ShowLater(field, [field, text] { field->ChangeValue(text); });
 }
 
+void DRAMIKFrame::ShowTitle(const wxString& title)
+{
+    ShowLater(this, [this, title] { SetTitle(title); });
+}
+
+void DRAMIKFrame::ShowMovementClassLabel(int type)
+{
+    wxStaticText* label = movementClassLabel;
+    ShowLater(label, [label, type] { label->SetLabel(GetMovementClassLabel(type)); });
+}
+
 void DRAMIKFrame::EnableLater(wxWindow* control, bool enable)
 {
-    if (quietReplay)
+    if (standIns.IsActive())
         pendingEnabled[control] = enable;
     else
         control->Enable(enable);
@@ -84,7 +97,7 @@ void DRAMIKFrame::EnableLater(wxWindow* control, bool enable)
 
 void DRAMIKFrame::ShowControlLater(wxWindow* control, bool show)
 {
-    if (quietReplay)
+    if (standIns.IsActive())
         pendingShown[control] = show;
     else
         control->Show(show);
@@ -92,12 +105,12 @@ void DRAMIKFrame::ShowControlLater(wxWindow* control, bool show)
 
 int DRAMIKFrame::DamageTrackValue() const
 {
-    return quietReplay ? quietTrack.value : damageTrackSlider->GetValue();
+    return standIns.IsActive() ? quietTrack.value : damageTrackSlider->GetValue();
 }
 
 void DRAMIKFrame::SetDamageTrackRange(int minimum, int maximum)
 {
-    if (!quietReplay) {
+    if (!standIns.IsActive()) {
         SetSliderRange(damageTrackSlider, minimum, maximum);
         return;
     }
@@ -114,7 +127,7 @@ void DRAMIKFrame::SetDamageTrackRange(int minimum, int maximum)
 
 void DRAMIKFrame::SetDamageTrackValue(int value)
 {
-    if (!quietReplay) {
+    if (!standIns.IsActive()) {
         damageTrackSlider->SetValue(value);
         return;
     }
@@ -128,19 +141,23 @@ void DRAMIKFrame::SetDamageTrackValue(int value)
 
 void DRAMIKFrame::BeginQuietReplay()
 {
-    if (quietReplay)
+    if (standIns.IsActive())
         return;
     Freeze();
     quietTrack = {damageTrackSlider->GetMin(), damageTrackSlider->GetMax(), damageTrackSlider->GetValue()};
-    quietReplay = true;
+    standIns.Begin();
 }
 
 void DRAMIKFrame::EndQuietReplay()
 {
-    if (!quietReplay)
+    if (!standIns.IsActive())
         return;
-    quietReplay = false;
     // Each control shows the last value and state the replay gave it.
+    standIns.End();
+    if (locationsCopied) {
+        locationsCopied = false;
+        WriteWeaponLocations(quietLocations);
+    }
     for (auto& [control, write] : pendingDisplay)
         write();
     pendingDisplay.clear();
@@ -150,6 +167,11 @@ void DRAMIKFrame::EndQuietReplay()
     for (const auto& [control, show] : pendingShown)
         control->Show(show);
     pendingShown.clear();
+    // After the slider has its value back.
+    if (loadoutPending) {
+        loadoutPending = false;
+        FillLoadout();
+    }
     Thaw();
 }
 
@@ -209,15 +231,15 @@ void DRAMIKFrame::FillSAGrid()
 void DRAMIKFrame::ApplyDamageTrack()
 {
     const DamageTrackResult result =
-        ApplyDamageTrackRules(model, editorState, weaponManager, typeChoice->GetSelection(),
-                              movementClassChoice->GetSelection(), DamageTrackValue(),
-                              ignoreLimitsCheck->IsChecked());
+        ApplyDamageTrackRules(model, editorState, weaponManager, standIns.GetSelection(typeChoice),
+                              standIns.GetSelection(movementClassChoice), DamageTrackValue(),
+                              standIns.IsChecked(ignoreLimitsCheck));
     // The clamped value lies inside the new range.
     SetDamageTrackRange(result.range.minimum, result.range.maximum);
     SetDamageTrackValue(result.damageTrack);
     ShowText(chassisField, result.chassisText);
     EnableLater(hardnessChoice, result.hardnessEnabled);
-    hardnessChoice->SetSelection(result.hardnessSelection);
+    standIns.SetSelection(hardnessChoice, result.hardnessSelection);
 
     UpdateLocationAvailability();
     ShowHardPoints();
@@ -242,11 +264,8 @@ void DRAMIKFrame::UpdateStats()
 void DRAMIKFrame::RefreshAutoSA()
 {
     CollectFittedWeapons();
-    std::vector<wxString> bought;
-    for (unsigned int i = 0; i < saList->GetCount(); ++i)
-        bought.push_back(saList->GetString(i));
     const std::vector<wxString> autoSAs = BuildAutoSAList(model, editorState, saManager, weaponManager,
-                                                          fittedWeapons, turretList->GetItemCount(), bought);
+                                                          fittedWeapons, LocationItemCount(turretList), BoughtSAs());
     // The list is read back by the rules; the same items are left in place
     // and only scrolled to the last, where a refill leaves it.
     wxListBox* list = autoSAList;
@@ -254,24 +273,23 @@ void DRAMIKFrame::RefreshAutoSA()
         if (list->GetCount() > 0)
             list->EnsureVisible(static_cast<int>(list->GetCount()) - 1);
     };
-    if (HasItems(list, autoSAs)) {
+    if (standIns.IsActive()) {
+        standIns.SetItems(list, autoSAs);
         ShowLater(list, showLast);
+        return;
+    }
+    if (HasItems(list, autoSAs)) {
+        showLast();
         return;
     }
     list->Clear();
-    if (quietReplay) {
-        for (const wxString& name : autoSAs)
-            list->Append(name);
-        ShowLater(list, showLast);
-        return;
-    }
     for (const wxString& name : autoSAs)
         list->EnsureVisible(list->Append(name));
 }
 
 void DRAMIKFrame::ShowHardPoints()
 {
-    ShowText(hardPointsField, GetHardPointsDisplayText(model, ignoreLimitsCheck->IsChecked()));
+    ShowText(hardPointsField, GetHardPointsDisplayText(model, standIns.IsChecked(ignoreLimitsCheck)));
 }
 
 void DRAMIKFrame::CollectFittedWeapons()
@@ -281,6 +299,12 @@ void DRAMIKFrame::CollectFittedWeapons()
 
 void DRAMIKFrame::FillLoadout()
 {
+    // The page only shows the model, and every rule collects the fitted
+    // weapons itself: a quiet replay fills it once, when it ends.
+    if (standIns.IsActive()) {
+        loadoutPending = true;
+        return;
+    }
     CollectFittedWeapons();
     const auto columns = BuildLoadoutColumns(fittedWeapons, ReadWeaponLocations(), weaponManager, saManager,
                                              weaponModsSA33, weaponModsSA44, DamageTrackValue());

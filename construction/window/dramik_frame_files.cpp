@@ -22,14 +22,6 @@
 
 namespace {
 
-std::vector<wxString> ListBoxItems(const wxListBox* list)
-{
-    std::vector<wxString> items;
-    for (unsigned int i = 0; i < list->GetCount(); ++i)
-        items.push_back(list->GetString(i));
-    return items;
-}
-
 wxString TitleFor(const wxString& name)
 {
     return "ZEK Construction Program [" + name + "]";
@@ -46,11 +38,11 @@ ModelDesignView DRAMIKFrame::MakeDesignView(const WeaponLocations& locations) co
                            locations,
                            weaponModsSA33,
                            weaponModsSA44,
-                           ListBoxItems(saList),
-                           ListBoxItems(autoSAList),
-                           skuField->GetValue(),
-                           urlField->GetValue(),
-                           ignoreLimitsCheck->IsChecked()};
+                           BoughtSAs(),
+                           AutomaticSAs(),
+                           standIns.GetValue(skuField),
+                           standIns.GetValue(urlField),
+                           standIns.IsChecked(ignoreLimitsCheck)};
 }
 
 // ---------------------------------------------------------------- saving and choosing
@@ -65,7 +57,7 @@ bool DRAMIKFrame::SaveModel(bool batch)
     });
     // The title names the file once its writing was attempted, and stays when it failed.
     if (result.outcome == ModelSaveOutcome::Saved || result.outcome == ModelSaveOutcome::WriteFailed)
-        SetTitle(TitleFor(result.fileName));
+        ShowTitle(TitleFor(result.fileName));
     if (result.outcome != ModelSaveOutcome::Saved)
         return false;
     model.SetDirty(false);

@@ -16,7 +16,7 @@
 #include <wx/textctrl.h>
 
 #include "catalogues/vocabulary.h"
-#include "controls/control_refill.h"
+#include "controls/quiet_controls.h"
 #include "design/model_header.h"
 #include "design/model_rules.h"
 #include "window/dramik_frame.h"
@@ -27,18 +27,18 @@ constexpr int EMPHASIS_BALANCED = 1;
 constexpr int INFANTRY_POWERED = 3;
 
 // Selects the first item; an empty list (a faction without manufacturers) has none to select.
-void SelectFirst(wxItemContainer* items)
+void SelectFirst(QuietControls& controls, wxComboBox* combo)
 {
-    if (items->GetCount() > 0)
-        items->SetSelection(0);
+    if (controls.GetCount(combo) > 0)
+        controls.SetSelection(combo, 0);
 }
 
 }  // namespace
 
 void DRAMIKFrame::ApplyAffiliationChoice()
 {
-    const int selection = affiliationCombo->GetSelection();
-    const wxString text = affiliationCombo->GetValue();
+    const int selection = standIns.GetSelection(affiliationCombo);
+    const wxString text = standIns.GetValue(affiliationCombo);
     std::int32_t id = 0;
     wxString name;
     if (selection == wxNOT_FOUND) {
@@ -48,12 +48,14 @@ void DRAMIKFrame::ApplyAffiliationChoice()
         for (int i = 0; i < affiliationList.GetCount(); ++i)
             items.push_back(affiliationList.GetName(i));
         const int match = FindTypedItem(items, text);
-        if (match != wxNOT_FOUND && static_cast<unsigned int>(match) < affiliationCombo->GetCount()) {
-            affiliationCombo->SetSelection(match);
+        if (match != wxNOT_FOUND && static_cast<unsigned int>(match) < standIns.GetCount(affiliationCombo)) {
+            standIns.SetSelection(affiliationCombo, match);
             // Selecting rewrites the text under the typing caret; GTK then
             // leaves the caret at the start. The player goes on at the end.
-            affiliationCombo->SetInsertionPointEnd();
-            CallAfter([this] { affiliationCombo->SetInsertionPointEnd(); });
+            if (!standIns.IsActive()) {
+                affiliationCombo->SetInsertionPointEnd();
+                CallAfter([this] { affiliationCombo->SetInsertionPointEnd(); });
+            }
         }
         name = text;
     } else {
@@ -61,9 +63,9 @@ void DRAMIKFrame::ApplyAffiliationChoice()
         name = factions.GetFactionName2(id);
     }
     if (id != model.GetAffiliationId()) {
-        const int type = typeChoice->GetSelection();
+        const int type = standIns.GetSelection(typeChoice);
         const bool noManufacturer =
-            type == MT_NONE || (type == MT_INFANTRY && movementClassChoice->GetSelection() != INFANTRY_POWERED);
+            type == MT_NONE || (type == MT_INFANTRY && standIns.GetSelection(movementClassChoice) != INFANTRY_POWERED);
         EnableLater(manufacturerCombo, !noManufacturer);
         BuildManufacturerList();
     }
@@ -74,10 +76,10 @@ void DRAMIKFrame::ApplyAffiliationChoice()
 
 void DRAMIKFrame::ApplyManufacturerChoice()
 {
-    const int selection = manufacturerCombo->GetSelection();
+    const int selection = standIns.GetSelection(manufacturerCombo);
     if (selection == wxNOT_FOUND) {
         model.SetManufacturerId(0);
-        model.SetManufacturerName(manufacturerCombo->GetValue());
+        model.SetManufacturerName(standIns.GetValue(manufacturerCombo));
     } else {
         model.SetManufacturerId(manufacturerList.GetID(selection));
         model.SetManufacturerName(manufacturerList.GetName(selection));
@@ -86,40 +88,40 @@ void DRAMIKFrame::ApplyManufacturerChoice()
 
 void DRAMIKFrame::ApplyTaskChoice()
 {
-    model.SetTask(taskChoice->GetSelection());
+    model.SetTask(standIns.GetSelection(taskChoice));
 }
 
 void DRAMIKFrame::ApplyTypeChoice()
 {
-    const int type = typeChoice->GetSelection();
+    const int type = standIns.GetSelection(typeChoice);
     if (type == model.GetType())
         return;
     model.SetType(type);
 
-    movementClassLabel->SetLabel(GetMovementClassLabel(type));
+    ShowMovementClassLabel(type);
     if (type == MT_NONE) {
-        SelectFirst(manufacturerCombo);
+        SelectFirst(standIns, manufacturerCombo);
         EnableLater(manufacturerCombo, false);
         EnableLater(damageTrackSlider, false);
-        movementClassChoice->SetSelection(0);
+        standIns.SetSelection(movementClassChoice, 0);
         EnableLater(movementClassChoice, false);
-        emphasisChoice->SetSelection(EMPHASIS_BALANCED);
+        standIns.SetSelection(emphasisChoice, EMPHASIS_BALANCED);
         EnableLater(emphasisChoice, false);
     } else {
         EnableLater(damageTrackSlider, true);
         EnableLater(movementClassChoice, true);
         if (type == MT_INFANTRY) {
-            emphasisChoice->SetSelection(EMPHASIS_BALANCED);
+            standIns.SetSelection(emphasisChoice, EMPHASIS_BALANCED);
             EnableLater(emphasisChoice, false);
-            SelectFirst(manufacturerCombo);
+            SelectFirst(standIns, manufacturerCombo);
             EnableLater(manufacturerCombo, false);
         } else {
             EnableLater(emphasisChoice, true);
-            if (affiliationCombo->GetSelection() != 0)
+            if (standIns.GetSelection(affiliationCombo) != 0)
                 EnableLater(manufacturerCombo, true);
         }
-        SetChoiceItems(movementClassChoice, GetMovementClassItems(type));
-        movementClassChoice->SetSelection(0);
+        standIns.SetItems(movementClassChoice, GetMovementClassItems(type));
+        standIns.SetSelection(movementClassChoice, 0);
     }
 
     ApplyAffiliationChoice();
@@ -132,18 +134,18 @@ void DRAMIKFrame::ApplyTypeChoice()
 
 void DRAMIKFrame::ApplyMovementClassChoice()
 {
-    if (typeChoice->GetSelection() == MT_INFANTRY) {
+    if (standIns.GetSelection(typeChoice) == MT_INFANTRY) {
         // Only powered armor has a manufacturer.
-        if (movementClassChoice->GetSelection() != INFANTRY_POWERED) {
-            SelectFirst(manufacturerCombo);
+        if (standIns.GetSelection(movementClassChoice) != INFANTRY_POWERED) {
+            SelectFirst(standIns, manufacturerCombo);
             EnableLater(manufacturerCombo, false);
             // The model follows the combo box, or it would keep a maker the player no longer sees.
             ApplyManufacturerChoice();
-        } else if (affiliationCombo->GetSelection() != 0) {
+        } else if (standIns.GetSelection(affiliationCombo) != 0) {
             EnableLater(manufacturerCombo, true);
         }
     }
-    model.SetMovementClass(movementClassChoice->GetSelection());
+    model.SetMovementClass(standIns.GetSelection(movementClassChoice));
     ApplyDamageTrack();
     UpdateStats();
     UpdateLocationAvailability();
@@ -152,7 +154,7 @@ void DRAMIKFrame::ApplyMovementClassChoice()
 
 void DRAMIKFrame::ApplyEmphasisChoice()
 {
-    model.SetEmphasis(emphasisChoice->GetSelection());
+    model.SetEmphasis(standIns.GetSelection(emphasisChoice));
     UpdateStats();
 }
 
@@ -160,11 +162,16 @@ void DRAMIKFrame::ApplyUserPrefix()
 {
     if (editorState.IsOfficialMode() || editorState.IsWriteProtected())
         return;
-    const wxString name = nameField->GetValue();
+    const wxString name = standIns.GetValue(nameField);
     if (!NeedsUserPrefix(name))
         return;
-    const long caret = nameField->GetInsertionPoint();
     // Raises the text event again; that pass finds the prefix and changes nothing.
+    if (standIns.IsActive()) {
+        // Nobody types during a batch: no caret to keep.
+        standIns.SetValue(nameField, USER_NAME_PREFIX + name);
+        return;
+    }
+    const long caret = nameField->GetInsertionPoint();
     nameField->SetValue(USER_NAME_PREFIX + name);
     const long shift = static_cast<long>(USER_NAME_PREFIX.length());
     nameField->SetInsertionPoint(caret + shift);
@@ -181,7 +188,7 @@ void DRAMIKFrame::ApplyUserPrefix()
 void DRAMIKFrame::ApplyModelName()
 {
     ApplyUserPrefix();
-    model.SetName(nameField->GetValue());
+    model.SetName(standIns.GetValue(nameField));
     UpdateModelPicture();
 }
 
@@ -205,44 +212,43 @@ void DRAMIKFrame::NewModel()
     FillWeaponGrid();
     FillSAGrid();
 
-    saList->Clear();
-    for (wxListCtrl* list : LocationListControls())
-        list->DeleteAllItems();
+    standIns.Clear(saList);
+    ClearWeaponLocations();
 
     model.Reset();
     editorState.Reset();
     UpdateLocationAvailability();
 
-    SetTitle("ZEK Construction Program [Untitled]");
+    ShowTitle("ZEK Construction Program [Untitled]");
 
-    nameField->Clear();
-    SelectFirst(affiliationCombo);
-    SelectFirst(manufacturerCombo);
+    standIns.Clear(nameField);
+    SelectFirst(standIns, affiliationCombo);
+    SelectFirst(standIns, manufacturerCombo);
     EnableLater(manufacturerCombo, false);
-    typeChoice->SetSelection(0);
-    taskChoice->SetSelection(0);
-    movementClassLabel->SetLabel(GetMovementClassLabel(MT_NONE));
-    movementClassChoice->SetSelection(0);
+    standIns.SetSelection(typeChoice, 0);
+    standIns.SetSelection(taskChoice, 0);
+    ShowMovementClassLabel(MT_NONE);
+    standIns.SetSelection(movementClassChoice, 0);
     EnableLater(movementClassChoice, false);
 
     const DamageTrackRange range = GetDamageTrackRange(MT_NONE);
     SetDamageTrackRange(range.minimum, range.maximum);
     SetDamageTrackValue(range.minimum);
     EnableLater(damageTrackSlider, false);
-    emphasisChoice->SetSelection(EMPHASIS_BALANCED);
+    standIns.SetSelection(emphasisChoice, EMPHASIS_BALANCED);
     EnableLater(emphasisChoice, false);
 
     // Every field derived from the model shows the empty model: chassis, hard
     // points, statistics, automatic SAs, grids and the Loadout page.
     ApplyDamageTrack();
 
-    matchedWeaponsCheck->SetValue(true);
+    standIns.SetValue(matchedWeaponsCheck, true);
     model.SetDirty(false);
 
-    skuField->Clear();
+    standIns.Clear(skuField);
     ShowText(skuCopyField, wxString());
     ShowControlLater(buyMiniButton, false);
-    hardnessChoice->SetSelection(wxNOT_FOUND);
+    standIns.SetSelection(hardnessChoice, wxNOT_FOUND);
     EnableLater(hardnessChoice, false);
     UpdateModelPicture();
 }

@@ -23,15 +23,16 @@ bool IsListedLast(int faction)
     return faction == 7 || faction == 9;
 }
 
-// A refill is no choice of the user's: the text events GTK sends while the
-// items change stay with the combo box. The callers apply the new selection.
-void FillCombo(wxComboBox* combo, const NameIdList& list)
+// The names a combo box offers. Its refill is no choice of the user's: the
+// text events GTK sends while the items change stay with the box, and the
+// callers apply the new selection.
+std::vector<wxString> NamesOf(const NameIdList& list)
 {
     std::vector<wxString> names;
     names.reserve(static_cast<std::size_t>(list.GetCount()));
     for (int i = 0; i < list.GetCount(); ++i)
         names.push_back(list.GetName(i));
-    RefillComboSelectFirst(combo, names);
+    return names;
 }
 
 }  // namespace
@@ -48,14 +49,14 @@ void DRAMIKFrame::BuildAffiliationList()
 void DRAMIKFrame::FillAffiliationCombo()
 {
     affiliationList.SortByName();
-    FillCombo(affiliationCombo, affiliationList);
+    standIns.RefillSelectFirst(affiliationCombo, NamesOf(affiliationList));
     BuildManufacturerList();
 }
 
 void DRAMIKFrame::BuildManufacturerList()
 {
     manufacturerList.Clear();
-    const int selection = affiliationCombo->GetSelection();
+    const int selection = standIns.GetSelection(affiliationCombo);
     const int faction = selection == wxNOT_FOUND ? 0 : affiliationList.GetID(selection);
     for (int j = 0; j < factions.GetManufacturerCount(faction); ++j)
         if (!factions.IsManufacturerHidden(faction, j))
@@ -66,14 +67,14 @@ void DRAMIKFrame::BuildManufacturerList()
 void DRAMIKFrame::FillManufacturerCombo()
 {
     manufacturerList.SortByName();
-    FillCombo(manufacturerCombo, manufacturerList);
+    standIns.RefillSelectFirst(manufacturerCombo, NamesOf(manufacturerList));
 }
 
 void DRAMIKFrame::UpdateModelPicture()
 {
     // The picture of the name and type shown now, loaded when it is shown.
-    const wxString name = nameField->GetValue();
-    const int type = typeChoice->GetSelection();
+    const wxString name = standIns.GetValue(nameField);
+    const int type = standIns.GetSelection(typeChoice);
     wxImagePanel* panel = picturePanel;
     ShowLater(panel, [panel, name, type] {
         // The toolkit keeps only the first handler of a type.

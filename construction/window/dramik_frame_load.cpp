@@ -49,7 +49,7 @@ wxString DRAMIKFrame::LoadModel(const wxString& folder, const wxString& fileName
     StoredModel stored;
     const StoredModelStatus status = ReadStoredModelFile(editorState.GetBaseFolder() + folder + fileName, stored);
     // The limits this box switches off refuse nothing during the replay.
-    ignoreLimitsCheck->SetValue(true);
+    standIns.SetValue(ignoreLimitsCheck, true);
 
     switch (status) {
     case StoredModelStatus::Ok:
@@ -78,13 +78,13 @@ wxString DRAMIKFrame::LoadModel(const wxString& folder, const wxString& fileName
 
     editorState.SetChassisSizeBonus(stored.chassisSizeBonus);
     model.SetStoredName(stored.storedName);
-    nameField->ChangeValue(StoresModelName(version) ? stored.modelName : name);
+    standIns.ChangeValue(nameField, StoresModelName(version) ? stored.modelName : name);
     ApplyModelName();
 
     // The reader has checked every index against its choice's items.
-    typeChoice->SetSelection(stored.type);
+    standIns.SetSelection(typeChoice, stored.type);
     ApplyTypeChoice();
-    movementClassChoice->SetSelection(stored.movementClass);
+    standIns.SetSelection(movementClassChoice, stored.movementClass);
     ApplyMovementClassChoice();
 
     if (!StoredAffiliationFits(stored, factions.GetFactionCount()))
@@ -92,17 +92,17 @@ wxString DRAMIKFrame::LoadModel(const wxString& folder, const wxString& fileName
     ApplyStoredAffiliation(stored);
     // The manufacturers of the affiliation the combo box now selects (a typed
     // name may have selected the entry it names), else of affiliation 0.
-    const int selectedAffiliation = affiliationCombo->GetSelection();
+    const int selectedAffiliation = standIns.GetSelection(affiliationCombo);
     const int affiliation = selectedAffiliation == wxNOT_FOUND ? 0 : affiliationList.GetID(selectedAffiliation);
     if (!StoredManufacturerFits(stored, factions, affiliation))
         return fail(ModelLoadFailure::ManufacturerData);
     ApplyStoredManufacturer(stored, affiliation);
 
-    taskChoice->SetSelection(stored.task);
+    standIns.SetSelection(taskChoice, stored.task);
     ApplyTaskChoice();
     SetDamageTrackValue(stored.damageTrack);
     ApplyDamageTrack();
-    emphasisChoice->SetSelection(stored.emphasis);
+    standIns.SetSelection(emphasisChoice, stored.emphasis);
     ApplyEmphasisChoice();
 
     switch (HardnessScopeOf(version)) {
@@ -123,17 +123,17 @@ wxString DRAMIKFrame::LoadModel(const wxString& folder, const wxString& fileName
         return equipment;
 
     const wxString sku = StoresSku(version) ? stored.sku : wxString();
-    skuField->ChangeValue(sku);
+    standIns.ChangeValue(skuField, sku);
     ShowText(skuCopyField, sku);
-    urlField->ChangeValue(StoresUrl(version) ? stored.url : wxString());
-    ShowControlLater(buyMiniButton, !urlField->GetValue().empty());
+    standIns.ChangeValue(urlField, StoresUrl(version) ? stored.url : wxString());
+    ShowControlLater(buyMiniButton, !standIns.GetValue(urlField).empty());
 
     UpdateModelPicture();
-    SetTitle("ZEK Construction Program [" + name + "]");
+    ShowTitle("ZEK Construction Program [" + name + "]");
 
-    matchedWeaponsCheck->SetValue(false);
-    sameLocationCheck->SetValue(false);
-    ignoreLimitsCheck->SetValue(stored.header.ignoreLimits);
+    standIns.SetValue(matchedWeaponsCheck, false);
+    standIns.SetValue(sameLocationCheck, false);
+    standIns.SetValue(ignoreLimitsCheck, stored.header.ignoreLimits);
     ShowHardPoints();
     ApplyDamageTrack();
     // Every step of the replay marked the model changed; the file holds it as it is.
@@ -153,7 +153,7 @@ void DRAMIKFrame::ApplyStoredAffiliation(const StoredModel& stored)
     if (stored.HasTypedAffiliation()) {
         // An empty typed name leaves the box as New left it.
         if (!stored.affiliationName.empty())
-            affiliationCombo->SetValue(stored.affiliationName);
+            standIns.SetValue(affiliationCombo, stored.affiliationName);
     } else {
         int index = affiliationList.FindByID(stored.affiliationId);
         if (index == wxNOT_FOUND) {
@@ -162,8 +162,8 @@ void DRAMIKFrame::ApplyStoredAffiliation(const StoredModel& stored)
             FillAffiliationCombo();
             index = affiliationList.FindByID(stored.affiliationId);
         }
-        if (index != wxNOT_FOUND && static_cast<unsigned int>(index) < affiliationCombo->GetCount())
-            affiliationCombo->SetSelection(index);
+        if (index != wxNOT_FOUND && static_cast<unsigned int>(index) < standIns.GetCount(affiliationCombo))
+            standIns.SetSelection(affiliationCombo, index);
     }
     ApplyAffiliationChoice();
 }
@@ -172,7 +172,7 @@ void DRAMIKFrame::ApplyStoredManufacturer(const StoredModel& stored, int affilia
 {
     if (stored.HasTypedManufacturer()) {
         if (!stored.manufacturerName.empty())
-            manufacturerCombo->SetValue(stored.manufacturerName);
+            standIns.SetValue(manufacturerCombo, stored.manufacturerName);
     } else {
         int index = manufacturerList.FindByID(stored.manufacturerId);
         if (index == wxNOT_FOUND) {
@@ -181,8 +181,8 @@ void DRAMIKFrame::ApplyStoredManufacturer(const StoredModel& stored, int affilia
             FillManufacturerCombo();
             index = manufacturerList.FindByID(stored.manufacturerId);
         }
-        if (index != wxNOT_FOUND && static_cast<unsigned int>(index) < manufacturerCombo->GetCount())
-            manufacturerCombo->SetSelection(index);
+        if (index != wxNOT_FOUND && static_cast<unsigned int>(index) < standIns.GetCount(manufacturerCombo))
+            standIns.SetSelection(manufacturerCombo, index);
     }
     ApplyManufacturerChoice();
 }
@@ -221,8 +221,8 @@ wxString DRAMIKFrame::ReplayStoredEquipment(const StoredModel& stored, bool batc
         for (const StoredWeapon& entry : stored.Block(block)) {
             const wxString storedName = StoredWeaponName(entry, version, weaponManager);
             const PairMark mark = PairMarkOf(storedName);
-            matchedWeaponsCheck->SetValue(mark != PairMark::None);
-            sameLocationCheck->SetValue(mark == PairMark::SameLocation);
+            standIns.SetValue(matchedWeaponsCheck, mark != PairMark::None);
+            standIns.SetValue(sameLocationCheck, mark == PairMark::SameLocation);
             const wxString weapon = WithoutPairMark(storedName);
             wxString fitted = weapon;
             if (!AddWeapon(fitted, batch)) {
@@ -248,8 +248,8 @@ wxString DRAMIKFrame::ReplayStoredEquipment(const StoredModel& stored, bool batc
         }
         if (id == SA_REINFORCED && editorState.HasReinforced()) {
             // A second Reinforced stands for the doubly reinforced SA.
-            for (int i = static_cast<int>(saList->GetCount()) - 1; i >= 0; --i) {
-                if (saList->GetString(static_cast<unsigned int>(i)) == reinforced) {
+            for (int i = static_cast<int>(standIns.GetCount(saList)) - 1; i >= 0; --i) {
+                if (standIns.GetString(saList, static_cast<unsigned int>(i)) == reinforced) {
                     RemoveSA(i);
                     break;
                 }

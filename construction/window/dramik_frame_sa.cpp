@@ -30,24 +30,16 @@ private:
     bool previous_;
 };
 
-std::vector<wxString> ListBoxItems(const wxListBox* list)
-{
-    std::vector<wxString> items;
-    for (unsigned int i = 0; i < list->GetCount(); ++i)
-        items.push_back(list->GetString(i));
-    return items;
-}
-
 }  // namespace
 
 std::vector<wxString> DRAMIKFrame::BoughtSAs() const
 {
-    return ListBoxItems(saList);
+    return standIns.GetItems(saList);
 }
 
 std::vector<wxString> DRAMIKFrame::AutomaticSAs() const
 {
-    return ListBoxItems(autoSAList);
+    return standIns.GetItems(autoSAList);
 }
 
 bool DRAMIKFrame::ChooseWeaponToModify(const std::vector<wxString>& candidates, wxString& chosen)
@@ -69,7 +61,7 @@ bool DRAMIKFrame::AddSA(const wxString& name, bool skipPrerequisite, bool quiet)
 {
     const std::vector<wxString> bought = BoughtSAs();
     const std::vector<wxString> automatic = AutomaticSAs();
-    const SAPurchaseContext context{model, editorState, saManager, bought, automatic, ignoreLimitsCheck->IsChecked()};
+    const SAPurchaseContext context{model, editorState, saManager, bought, automatic, standIns.IsChecked(ignoreLimitsCheck)};
     const wxString refusal = CheckSAPurchase(name, skipPrerequisite, context);
     if (!refusal.empty()) {
         if (!quiet)
@@ -107,7 +99,9 @@ bool DRAMIKFrame::AddSA(const wxString& name, bool skipPrerequisite, bool quiet)
     for (const std::int32_t granted : GetGrantedSAIds(name, saManager))
         RemoveSAById(granted);
     const bool sizeBonus = ApplySAPurchase(model, editorState, saManager, name);
-    saList->EnsureVisible(saList->Append(name));
+    const int added = standIns.Append(saList, name);
+    if (!standIns.IsActive())
+        saList->EnsureVisible(added);
 
     ShowText(tvField, model.GetValueText());
     UpdateCloseAssaultTotals();
@@ -128,9 +122,9 @@ void DRAMIKFrame::RemoveSA(int index)
 
 bool DRAMIKFrame::RemoveSAItem(int index, ModificationUndo undo)
 {
-    if (index < 0 || index >= static_cast<int>(saList->GetCount()))
+    if (index < 0 || index >= static_cast<int>(standIns.GetCount(saList)))
         return false;
-    const wxString name = saList->GetString(static_cast<unsigned int>(index));
+    const wxString name = standIns.GetString(saList, static_cast<unsigned int>(index));
     const std::int32_t id = saManager.GetIDByName(name);
 
     WeaponModList* mods = ModificationListOf(id, weaponModsSA33, weaponModsSA44);
@@ -165,9 +159,11 @@ bool DRAMIKFrame::RemoveSAItem(int index, ModificationUndo undo)
     UpdateWeaponModCost();
     ShowHardPoints();
     // A modal choice above cannot change the list, but the item is checked anyway.
-    const int at = saList->GetString(static_cast<unsigned int>(index)) == name ? index : saList->FindString(name, true);
+    const int at = standIns.GetString(saList, static_cast<unsigned int>(index)) == name
+                       ? index
+                       : standIns.FindString(saList, name);
     if (at != wxNOT_FOUND)
-        saList->Delete(static_cast<unsigned int>(at));
+        standIns.Delete(saList, static_cast<unsigned int>(at));
 
     ShowText(tvField, model.GetValueText());
     UpdateCloseAssaultTotals();
@@ -192,15 +188,15 @@ void DRAMIKFrame::ValidateSAList()
     bool removed = true;
     while (removed) {
         removed = false;
-        for (int i = 0; i < static_cast<int>(saList->GetCount()); ++i) {
-            if (SALacksBasis(saList->GetString(static_cast<unsigned int>(i)), saManager, weaponModsSA33,
+        for (int i = 0; i < static_cast<int>(standIns.GetCount(saList)); ++i) {
+            if (SALacksBasis(standIns.GetString(saList, static_cast<unsigned int>(i)), saManager, weaponModsSA33,
                              weaponModsSA44) &&
                 RemoveSAItem(i, undo))
                 removed = true;
         }
         if (removed)
             continue;
-        for (int j = 0; j < static_cast<int>(saList->GetCount()); ++j) {
+        for (int j = 0; j < static_cast<int>(standIns.GetCount(saList)); ++j) {
             if (SALacksPrerequisite(BoughtSAs(), j, saManager) && RemoveSAItem(j, undo))
                 removed = true;
         }

@@ -54,8 +54,29 @@ int DRAMIKFrame::LocationListIndex(const wxListCtrl* list) const
     return -1;
 }
 
+int DRAMIKFrame::LocationItemCount(const wxListCtrl* list) const
+{
+    const int index = LocationListIndex(list);
+    if (locationsCopied && index >= 0)
+        return quietLocations.GetCount(LOCATION_LIST_ORDER[index]);
+    return list->GetItemCount();
+}
+
+wxString DRAMIKFrame::LocationItemText(const wxListCtrl* list, int item) const
+{
+    const int index = LocationListIndex(list);
+    if (locationsCopied && index >= 0)
+        return quietLocations.GetItem(LOCATION_LIST_ORDER[index], item);
+    return list->GetItemText(item);
+}
+
 void DRAMIKFrame::WriteWeaponLocations(const WeaponLocations& locations)
 {
+    if (standIns.IsActive()) {
+        quietLocations = locations;
+        locationsCopied = true;
+        return;
+    }
     const auto lists = LocationListControls();
     for (std::size_t i = 0; i < lists.size(); ++i) {
         wxListCtrl* list = lists[i];
@@ -72,8 +93,19 @@ void DRAMIKFrame::WriteWeaponLocations(const WeaponLocations& locations)
         for (int item = same; item < wanted; ++item)
             list->InsertItem(item, locations.GetItem(location, item));
         if (same < shown || same < wanted)
-            ShowFullNamesAsTip(list);
+            ShowLater(list, [list] { ShowFullNamesAsTip(list); });
     }
+}
+
+void DRAMIKFrame::ClearWeaponLocations()
+{
+    if (standIns.IsActive()) {
+        quietLocations.Clear();
+        locationsCopied = true;
+        return;
+    }
+    for (wxListCtrl* list : LocationListControls())
+        list->DeleteAllItems();
 }
 
 void DRAMIKFrame::UpdateWeaponModCost()
@@ -96,9 +128,9 @@ bool DRAMIKFrame::AddWeapon(wxString& name, bool quiet)
     WeaponLocations locations = ReadWeaponLocations();
     WeaponFitRequest request;
     request.name = name;
-    request.matched = matchedWeaponsCheck->IsChecked();
-    request.sameLocation = sameLocationCheck->IsChecked();
-    request.ignoreLimits = ignoreLimitsCheck->IsChecked();
+    request.matched = standIns.IsChecked(matchedWeaponsCheck);
+    request.sameLocation = standIns.IsChecked(sameLocationCheck);
+    request.ignoreLimits = standIns.IsChecked(ignoreLimitsCheck);
     const WeaponFitResult result = FitWeapon(model, editorState, weaponManager, locations, request);
     if (!result.fitted) {
         if (!quiet)
@@ -140,7 +172,7 @@ bool DRAMIKFrame::RemoveWeaponItem(wxListCtrl* list, int item)
     // The modifying SAs of a weapon's last copy go with it; their
     // modification has already left its list.
     for (const wxString& sa : result.freedSAs) {
-        const int at = saList->FindString(sa, true);
+        const int at = standIns.FindString(saList, sa);
         if (at != wxNOT_FOUND)
             RemoveSAItem(at, ModificationUndo::Skip);
     }
@@ -167,8 +199,9 @@ void DRAMIKFrame::PruneWeaponList(wxListCtrl* list)
         removed = false;
         // After a removal the pass goes on with the next index; the item that
         // moved into the freed place waits for the next pass.
-        for (int item = 0; item < list->GetItemCount(); ++item) {
-            const PruneReason reason = GetPruneReason(list->GetItemText(item), weaponManager, model, editorState);
+        for (int item = 0; item < LocationItemCount(list); ++item) {
+            const PruneReason reason =
+                GetPruneReason(LocationItemText(list, item), weaponManager, model, editorState);
             const bool prune =
                 reason == PruneReason::NotOffered || (reason == PruneReason::AboveDamageTrack && !removed);
             if (prune && RemoveWeaponItem(list, item))
@@ -186,7 +219,7 @@ void DRAMIKFrame::MoveWeapon(wxListCtrl* from, wxListCtrl* to, int item)
     WeaponLocations locations = ReadWeaponLocations();
     const WeaponMoveResult result =
         MoveFittedWeapon(model, locations, LOCATION_LIST_ORDER[fromIndex], LOCATION_LIST_ORDER[toIndex], item,
-                         ignoreLimitsCheck->IsChecked());
+                         standIns.IsChecked(ignoreLimitsCheck));
     if (!result.moved) {
         if (!result.message.empty())
             ShowAlert(result.message);
@@ -205,7 +238,7 @@ void DRAMIKFrame::MoveWeapon(wxListCtrl* from, wxListCtrl* to, int item)
 void DRAMIKFrame::UnassignAllWeapons(wxListCtrl* list)
 {
     const int index = LocationListIndex(list);
-    if (index < 0 || list == unassignedList || list->GetItemCount() == 0)
+    if (index < 0 || list == unassignedList || LocationItemCount(list) == 0)
         return;
     WeaponLocations locations = ReadWeaponLocations();
     ::UnassignAllWeapons(model, locations, LOCATION_LIST_ORDER[index]);
@@ -226,7 +259,7 @@ void DRAMIKFrame::UpdateLocationAvailability()
     ShowControlLater(caField, offer.closeAssault);
     ShowControlLater(caLabel, offer.closeAssault);
     for (wxCheckBox* check : {matchedWeaponsCheck, sameLocationCheck}) {
-        check->SetValue(false);
+        standIns.SetValue(check, false);
         ShowControlLater(check, offer.pairChecks);
     }
 
@@ -250,7 +283,7 @@ void DRAMIKFrame::UpdateLocationAvailability()
     }
     // New empties the lists directly.
     for (wxListCtrl* list : lists)
-        ShowFullNamesAsTip(list);
+        ShowLater(list, [list] { ShowFullNamesAsTip(list); });
     ValidateSAList();
     ShowText(tvField, model.GetValueText());
 }
