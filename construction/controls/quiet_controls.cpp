@@ -4,7 +4,6 @@
 #include <wx/choice.h>
 #include <wx/combobox.h>
 #include <wx/event.h>
-#include <wx/listbox.h>
 #include <wx/textctrl.h>
 
 #include "controls/control_refill.h"
@@ -76,15 +75,6 @@ void QuietControls::WriteBack(wxWindow* control, const Copy& copy)
     case Kind::Check:
         static_cast<wxCheckBox*>(control)->SetValue(copy.checked);
         break;
-    case Kind::List: {
-        auto* list = static_cast<wxListBox*>(control);
-        if (!HasItems(list, copy.items)) {
-            list->Clear();
-            for (const wxString& item : copy.items)
-                list->Append(item);
-        }
-        break;
-    }
     }
 }
 
@@ -135,16 +125,6 @@ QuietControls::Copy& QuietControls::Of(wxCheckBox* check)
     if (added) {
         at->second.kind = Kind::Check;
         at->second.checked = check->IsChecked();
-    }
-    return at->second;
-}
-
-QuietControls::Copy& QuietControls::Of(wxListBox* list)
-{
-    const auto [at, added] = copies.try_emplace(list);
-    if (added) {
-        at->second.kind = Kind::List;
-        at->second.items = ItemsOf(list);
     }
     return at->second;
 }
@@ -293,79 +273,4 @@ void QuietControls::SetValue(wxCheckBox* check, bool checked)
         return;
     }
     Of(check).checked = checked;
-}
-
-// ---------------------------------------------------------------- list boxes
-
-std::vector<wxString> QuietControls::GetItems(const wxListBox* list) const
-{
-    const Copy* copy = Find(list);
-    return copy ? copy->items : ItemsOf(list);
-}
-
-unsigned int QuietControls::GetCount(const wxListBox* list) const
-{
-    const Copy* copy = Find(list);
-    return copy ? static_cast<unsigned int>(copy->items.size()) : list->GetCount();
-}
-
-wxString QuietControls::GetString(const wxListBox* list, unsigned int n) const
-{
-    const Copy* copy = Find(list);
-    if (!copy)
-        return list->GetString(n);
-    return n < copy->items.size() ? copy->items[n] : wxString();
-}
-
-int QuietControls::FindString(const wxListBox* list, const wxString& item) const
-{
-    const Copy* copy = Find(list);
-    if (!copy)
-        return list->FindString(item, true);
-    for (std::size_t i = 0; i < copy->items.size(); ++i)
-        if (copy->items[i] == item)
-            return static_cast<int>(i);
-    return wxNOT_FOUND;
-}
-
-int QuietControls::Append(wxListBox* list, const wxString& item)
-{
-    if (!active)
-        return list->Append(item);
-    Copy& copy = Of(list);
-    copy.items.push_back(item);
-    return static_cast<int>(copy.items.size()) - 1;
-}
-
-void QuietControls::Delete(wxListBox* list, unsigned int n)
-{
-    if (!active) {
-        list->Delete(n);
-        return;
-    }
-    Copy& copy = Of(list);
-    if (n < copy.items.size())
-        copy.items.erase(copy.items.begin() + n);
-}
-
-void QuietControls::Clear(wxListBox* list)
-{
-    if (!active) {
-        list->Clear();
-        return;
-    }
-    Of(list).items.clear();
-}
-
-void QuietControls::SetItems(wxListBox* list, const std::vector<wxString>& items)
-{
-    if (!active) {
-        if (!HasItems(list, items)) {
-            list->Clear();
-            for (const wxString& item : items)
-                list->Append(item);
-        }
-        return;
-    }
-    Of(list).items = items;
 }

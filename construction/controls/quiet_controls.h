@@ -1,6 +1,6 @@
 #pragma once
 // Stand-ins for the controls the design rules read back: choices, combo
-// boxes, text fields, check boxes and list boxes. While a batch replays its
+// boxes, text fields and check boxes. While a batch replays its
 // models the window works on copies of them and leaves the toolkit alone:
 // each refill, selection or text the toolkit lays out and signals costs more
 // than all the rules of a model. A control is copied when the replay first
@@ -20,7 +20,6 @@
 class wxCheckBox;
 class wxChoice;
 class wxComboBox;
-class wxListBox;
 class wxTextCtrl;
 class wxWindow;
 
@@ -53,20 +52,8 @@ public:
     bool IsChecked(const wxCheckBox* check) const;
     void SetValue(wxCheckBox* check, bool checked);
 
-    // List boxes: their items only (a replay selects none).
-    std::vector<wxString> GetItems(const wxListBox* list) const;
-    unsigned int GetCount(const wxListBox* list) const;
-    wxString GetString(const wxListBox* list, unsigned int n) const;
-    // The first item of exactly this text (case counts); wxNOT_FOUND when none.
-    int FindString(const wxListBox* list, const wxString& item) const;
-    // The new item's position, as wxListBox::Append gives it.
-    int Append(wxListBox* list, const wxString& item);
-    void Delete(wxListBox* list, unsigned int n);
-    void Clear(wxListBox* list);
-    void SetItems(wxListBox* list, const std::vector<wxString>& items);
-
 private:
-    enum class Kind { Choice, Combo, Field, Check, List };
+    enum class Kind { Choice, Combo, Field, Check };
     struct Copy {
         Kind kind = Kind::Choice;
         std::vector<wxString> items;
@@ -79,7 +66,6 @@ private:
     Copy& Of(wxComboBox* combo);
     Copy& Of(wxTextCtrl* field);
     Copy& Of(wxCheckBox* check);
-    Copy& Of(wxListBox* list);
     static void WriteBack(wxWindow* control, const Copy& copy);
 
     bool active = false;

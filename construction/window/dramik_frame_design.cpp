@@ -273,16 +273,17 @@ void DRAMIKFrame::RefreshAutoSA()
         if (list->GetCount() > 0)
             list->EnsureVisible(static_cast<int>(list->GetCount()) - 1);
     };
-    if (standIns.IsActive()) {
-        standIns.SetItems(list, autoSAs);
+    if (HasItems(list, autoSAs)) {
         ShowLater(list, showLast);
         return;
     }
-    if (HasItems(list, autoSAs)) {
-        showLast();
+    list->Clear();
+    if (standIns.IsActive()) {
+        for (const wxString& name : autoSAs)
+            list->Append(name);
+        ShowLater(list, showLast);
         return;
     }
-    list->Clear();
     for (const wxString& name : autoSAs)
         list->EnsureVisible(list->Append(name));
 }

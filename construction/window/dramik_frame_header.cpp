@@ -212,7 +212,7 @@ void DRAMIKFrame::NewModel()
     FillWeaponGrid();
     FillSAGrid();
 
-    standIns.Clear(saList);
+    saList->Clear();
     ClearWeaponLocations();
 
     model.Reset();

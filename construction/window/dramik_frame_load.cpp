@@ -248,8 +248,8 @@ wxString DRAMIKFrame::ReplayStoredEquipment(const StoredModel& stored, bool batc
         }
         if (id == SA_REINFORCED && editorState.HasReinforced()) {
             // A second Reinforced stands for the doubly reinforced SA.
-            for (int i = static_cast<int>(standIns.GetCount(saList)) - 1; i >= 0; --i) {
-                if (standIns.GetString(saList, static_cast<unsigned int>(i)) == reinforced) {
+            for (int i = static_cast<int>(saList->GetCount()) - 1; i >= 0; --i) {
+                if (saList->GetString(static_cast<unsigned int>(i)) == reinforced) {
                     RemoveSA(i);
                     break;
                 }

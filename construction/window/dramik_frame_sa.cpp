@@ -30,16 +30,24 @@ private:
     bool previous_;
 };
 
+std::vector<wxString> ListBoxItems(const wxListBox* list)
+{
+    std::vector<wxString> items;
+    for (unsigned int i = 0; i < list->GetCount(); ++i)
+        items.push_back(list->GetString(i));
+    return items;
+}
+
 }  // namespace
 
 std::vector<wxString> DRAMIKFrame::BoughtSAs() const
 {
-    return standIns.GetItems(saList);
+    return ListBoxItems(saList);
 }
 
 std::vector<wxString> DRAMIKFrame::AutomaticSAs() const
 {
-    return standIns.GetItems(autoSAList);
+    return ListBoxItems(autoSAList);
 }
 
 bool DRAMIKFrame::ChooseWeaponToModify(const std::vector<wxString>& candidates, wxString& chosen)
@@ -99,9 +107,7 @@ bool DRAMIKFrame::AddSA(const wxString& name, bool skipPrerequisite, bool quiet)
     for (const std::int32_t granted : GetGrantedSAIds(name, saManager))
         RemoveSAById(granted);
     const bool sizeBonus = ApplySAPurchase(model, editorState, saManager, name);
-    const int added = standIns.Append(saList, name);
-    if (!standIns.IsActive())
-        saList->EnsureVisible(added);
+    saList->EnsureVisible(saList->Append(name));
 
     ShowText(tvField, model.GetValueText());
     UpdateCloseAssaultTotals();
@@ -122,9 +128,9 @@ void DRAMIKFrame::RemoveSA(int index)
 
 bool DRAMIKFrame::RemoveSAItem(int index, ModificationUndo undo)
 {
-    if (index < 0 || index >= static_cast<int>(standIns.GetCount(saList)))
+    if (index < 0 || index >= static_cast<int>(saList->GetCount()))
         return false;
-    const wxString name = standIns.GetString(saList, static_cast<unsigned int>(index));
+    const wxString name = saList->GetString(static_cast<unsigned int>(index));
     const std::int32_t id = saManager.GetIDByName(name);
 
     WeaponModList* mods = ModificationListOf(id, weaponModsSA33, weaponModsSA44);
@@ -159,11 +165,9 @@ bool DRAMIKFrame::RemoveSAItem(int index, ModificationUndo undo)
     UpdateWeaponModCost();
     ShowHardPoints();
     // A modal choice above cannot change the list, but the item is checked anyway.
-    const int at = standIns.GetString(saList, static_cast<unsigned int>(index)) == name
-                       ? index
-                       : standIns.FindString(saList, name);
+    const int at = saList->GetString(static_cast<unsigned int>(index)) == name ? index : saList->FindString(name, true);
     if (at != wxNOT_FOUND)
-        standIns.Delete(saList, static_cast<unsigned int>(at));
+        saList->Delete(static_cast<unsigned int>(at));
 
     ShowText(tvField, model.GetValueText());
     UpdateCloseAssaultTotals();
@@ -188,15 +192,15 @@ void DRAMIKFrame::ValidateSAList()
     bool removed = true;
     while (removed) {
         removed = false;
-        for (int i = 0; i < static_cast<int>(standIns.GetCount(saList)); ++i) {
-            if (SALacksBasis(standIns.GetString(saList, static_cast<unsigned int>(i)), saManager, weaponModsSA33,
+        for (int i = 0; i < static_cast<int>(saList->GetCount()); ++i) {
+            if (SALacksBasis(saList->GetString(static_cast<unsigned int>(i)), saManager, weaponModsSA33,
                              weaponModsSA44) &&
                 RemoveSAItem(i, undo))
                 removed = true;
         }
         if (removed)
             continue;
-        for (int j = 0; j < static_cast<int>(standIns.GetCount(saList)); ++j) {
+        for (int j = 0; j < static_cast<int>(saList->GetCount()); ++j) {
             if (SALacksPrerequisite(BoughtSAs(), j, saManager) && RemoveSAItem(j, undo))
                 removed = true;
         }

@@ -172,7 +172,7 @@ bool DRAMIKFrame::RemoveWeaponItem(wxListCtrl* list, int item)
     // The modifying SAs of a weapon's last copy go with it; their
     // modification has already left its list.
     for (const wxString& sa : result.freedSAs) {
-        const int at = standIns.FindString(saList, sa);
+        const int at = saList->FindString(sa, true);
         if (at != wxNOT_FOUND)
             RemoveSAItem(at, ModificationUndo::Skip);
     }

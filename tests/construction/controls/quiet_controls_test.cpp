@@ -13,7 +13,6 @@
 #include <wx/choice.h>
 #include <wx/combobox.h>
 #include <wx/frame.h>
-#include <wx/listbox.h>
 #include <wx/textctrl.h>
 
 #include "controls/quiet_controls.h"
@@ -27,7 +26,6 @@ struct Controls {
     wxChoice* choice = new wxChoice(frame, wxID_ANY);
     wxTextCtrl* field = new wxTextCtrl(frame, wxID_ANY);
     wxCheckBox* check = new wxCheckBox(frame, wxID_ANY, "check");
-    wxListBox* list = new wxListBox(frame, wxID_ANY);
     int comboEvents = 0;
     int fieldEvents = 0;
     // What a handler read when the combo box's event arrived.
@@ -75,8 +73,7 @@ std::string Observe(const QuietControls& q, const Controls& c)
            std::to_string(q.GetCount(c.combo)) + " ev" + std::to_string(c.comboEvents) + "; choice " +
            std::to_string(q.GetSelection(c.choice)) + " n" + std::to_string(q.GetCount(c.choice)) + "; field '" +
            q.GetValue(c.field).ToStdString() + "' ev" + std::to_string(c.fieldEvents) + "; check " +
-           std::to_string(q.IsChecked(c.check)) + "; list " + Join(q.GetItems(c.list)) + " find(B) " +
-           std::to_string(q.FindString(c.list, "B"));
+           std::to_string(q.IsChecked(c.check));
 }
 
 // The controls themselves, read directly.
@@ -85,7 +82,7 @@ std::string Shown(const Controls& c)
     return "combo " + std::to_string(c.combo->GetSelection()) + " '" + c.combo->GetValue().ToStdString() + "' " +
            Join(Items(c.combo)) + "; choice " + std::to_string(c.choice->GetSelection()) + " " +
            Join(Items(c.choice)) + "; field '" + c.field->GetValue().ToStdString() + "'; check " +
-           std::to_string(c.check->IsChecked()) + "; list " + Join(Items(c.list));
+           std::to_string(c.check->IsChecked());
 }
 
 void RunAlike(const std::vector<Step>& script)
@@ -104,7 +101,6 @@ void RunAlike(const std::vector<Step>& script)
         c->choice->Append("None");
         c->choice->SetSelection(0);
         c->field->ChangeValue("start");
-        c->list->Append("A");
         c->comboEvents = c->fieldEvents = 0;
     }
     standIns.Begin();
@@ -149,7 +145,7 @@ TEST(QuietControlsTest, ComboBoxSelectionsTextsAndRefills)
     });
 }
 
-TEST(QuietControlsTest, ChoiceFieldCheckAndListBox)
+TEST(QuietControlsTest, ChoiceFieldAndCheckBox)
 {
     RunAlike({
         [](QuietControls& q, Controls& c) { q.SetItems(c.choice, FACTIONS); },
@@ -169,14 +165,5 @@ TEST(QuietControlsTest, ChoiceFieldCheckAndListBox)
         [](QuietControls& q, Controls& c) { q.SetValue(c.check, true); },
         [](QuietControls& q, Controls& c) { q.SetValue(c.check, false); },
         [](QuietControls& q, Controls& c) { q.SetValue(c.check, true); },
-        [](QuietControls& q, Controls& c) { EXPECT_EQ(q.Append(c.list, "B"), 1); },
-        [](QuietControls& q, Controls& c) { EXPECT_EQ(q.Append(c.list, "C"), 2); },
-        [](QuietControls& q, Controls& c) { EXPECT_EQ(q.Append(c.list, "B"), 3); },
-        [](QuietControls& q, Controls& c) { EXPECT_EQ(q.GetString(c.list, 2), "C"); },
-        [](QuietControls& q, Controls& c) { q.Delete(c.list, 1); },
-        [](QuietControls& q, Controls& c) { EXPECT_EQ(q.GetCount(c.list), 3u); },
-        [](QuietControls& q, Controls& c) { q.SetItems(c.list, MAKERS); },
-        [](QuietControls& q, Controls& c) { q.Clear(c.list); },
-        [](QuietControls& q, Controls& c) { q.Append(c.list, "b"); },
     });
 }

@@ -9,11 +9,21 @@
 #include <map>
 #include <string>
 
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/combobox.h>
 #include <wx/filefn.h>
+#include <wx/grid.h>
+#include <wx/listbox.h>
+#include <wx/listctrl.h>
+#include <wx/slider.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
 
 #include "dramik_constants.h"
 #include "dramik_frame_fixture.h"
 #include "expect_message_box.h"
+#include "files/batch_commands.h"
 #include "io/data_stream.h"
 #include "model/model_file_format.h"
 #include "sample_base/sample_base.h"
@@ -59,22 +69,21 @@ struct Pinned {
     std::uint64_t fingerprint;
 };
 
-// The model files a Batch Update leaves, the refused ones unchanged.
+// The model files a Batch Update writes: a user model is saved under the
+// user prefix, beside the file it was read from.
 const Pinned UPDATED_FILES[] = {
-    {"Broken.zmd", 30, 0x085a785eea656870ULL},
-    {"Generated 00.zmd", 165, 0xae9c4339eaa91fb1ULL},
-    {"Generated 01.zmd", 145, 0x6b6f136ee6f602e8ULL},
-    {"Generated 02.zmd", 145, 0x8a4dc5d3f111610aULL},
-    {"Generated 03.zmd", 165, 0x17988680cfe70247ULL},
-    {"Generated 04.zmd", 180, 0x074488208bf6fc7cULL},
-    {"Generated 05.zmd", 145, 0xfa94ea51a6a0a6a0ULL},
-    {"Generated 06.zmd", 165, 0xba6df108cd88960cULL},
-    {"Generated 07.zmd", 145, 0xc59c1201ef1fc67eULL},
-    {"Generated 08.zmd", 145, 0x260143811950ca8cULL},
-    {"Generated 09.zmd", 200, 0xde958fbefcc494caULL},
-    {"Generated 10.zmd", 145, 0xbb5772218ae52296ULL},
-    {"Generated 11.zmd", 145, 0xd34cdf13e315d35eULL},
-    {"Jumper.zmd", 149, 0xfdca127969c7c388ULL},
+    {"[U] Generated 00.zmd", 165, 0xa5a9f2b4d54c4a0fULL},
+    {"[U] Generated 01.zmd", 145, 0xda8774476b6145eeULL},
+    {"[U] Generated 02.zmd", 145, 0x5546d6ae26cb2728ULL},
+    {"[U] Generated 03.zmd", 165, 0xeed0a9c3a4176199ULL},
+    {"[U] Generated 04.zmd", 180, 0x9b127576db7b44deULL},
+    {"[U] Generated 05.zmd", 145, 0x10ad1fbceed2ae12ULL},
+    {"[U] Generated 06.zmd", 165, 0xb464b1a4246712f6ULL},
+    {"[U] Generated 07.zmd", 145, 0xc5efefb8c7da0498ULL},
+    {"[U] Generated 08.zmd", 145, 0xb7b499466ea252c6ULL},
+    {"[U] Generated 09.zmd", 200, 0x80cc99cdbae0b1a0ULL},
+    {"[U] Generated 10.zmd", 145, 0x2b698647a5beef90ULL},
+    {"[U] Generated 11.zmd", 145, 0x724d479e7e16aa34ULL},
 };
 
 // The card PDFs a Batch Export writes, without their dates.
@@ -92,6 +101,48 @@ const Pinned EXPORTED_CARDS[] = {
     {"pdf/models/Generated 10.pdf", 18898, 0xf6151e08ae6bcb56ULL},
     {"pdf/models/Generated 11.pdf", 17807, 0xf817a16993abcd59ULL},
 };
+
+// Everything a window shows, control by control: items, selections, texts,
+// values, enabled and shown states, tips and the grids' cells.
+std::string Snapshot(const wxWindow* window)
+{
+    std::string out = window->GetName().ToStdString() + (window->IsThisEnabled() ? " on" : " off") +
+                      (window->IsShown() ? " shown" : " hidden");
+    const auto items = [&out](const wxItemContainerImmutable* control) {
+        for (unsigned int i = 0; i < control->GetCount(); ++i)
+            out += " [" + control->GetString(i).ToStdString() + "]";
+    };
+    if (const auto* combo = dynamic_cast<const wxComboBox*>(window)) {
+        out += " sel " + std::to_string(combo->GetSelection()) + " '" + combo->GetValue().ToStdString() + "'";
+        items(combo);
+    } else if (const auto* choice = dynamic_cast<const wxChoice*>(window)) {
+        out += " sel " + std::to_string(choice->GetSelection());
+        items(choice);
+    } else if (const auto* field = dynamic_cast<const wxTextCtrl*>(window)) {
+        out += " '" + field->GetValue().ToStdString() + "'";
+    } else if (const auto* check = dynamic_cast<const wxCheckBox*>(window)) {
+        out += check->IsChecked() ? " checked" : " unchecked";
+    } else if (const auto* listBox = dynamic_cast<const wxListBox*>(window)) {
+        items(listBox);
+    } else if (const auto* list = dynamic_cast<const wxListCtrl*>(window)) {
+        for (int i = 0; i < list->GetItemCount(); ++i)
+            out += " [" + list->GetItemText(i).ToStdString() + "]";
+        out += " selected " + std::to_string(list->GetSelectedItemCount());
+    } else if (const auto* slider = dynamic_cast<const wxSlider*>(window)) {
+        out += " " + std::to_string(slider->GetMin()) + ".." + std::to_string(slider->GetMax()) + " at " +
+               std::to_string(slider->GetValue());
+    } else if (const auto* label = dynamic_cast<const wxStaticText*>(window)) {
+        out += " '" + label->GetLabel().ToStdString() + "'";
+    } else if (const auto* grid = dynamic_cast<const wxGrid*>(window)) {
+        for (int row = 0; row < grid->GetNumberRows(); ++row)
+            for (int col = 0; col < grid->GetNumberCols(); ++col)
+                out += " " + grid->GetCellValue(row, col).ToStdString();
+    }
+    out += " tip '" + window->GetToolTipText().ToStdString() + "'\n";
+    for (const wxWindow* child : window->GetChildren())
+        out += Snapshot(child);
+    return out;
+}
 
 class BatchReplayTest : public DramikFrameTest {
 protected:
@@ -180,19 +231,24 @@ TEST_F(BatchReplayTest, UpdateWritesWhatLoadingAndSavingEachModelWrites)
     EXPECT_FALSE(frame->GetModel().IsDirty());
     EXPECT_FALSE(frame->IsFrozen());
 
+    // The files read stay as they were; the refused ones are written nowhere.
     std::map<wxString, std::string> batchWritten;
-    for (const auto& [name, bytes] : originals)
-        batchWritten[name] = Read("models/user/" + name);
+    for (const auto& [name, bytes] : originals) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(Read("models/user/" + name), bytes);
+        if (wxFileExists(base.File("models/user/[U] " + name)))
+            batchWritten["[U] " + name] = Read("models/user/[U] " + name);
+    }
     CheckPinned(batchWritten, UPDATED_FILES);
 
     // One at a time, from the same files, the same bytes.
     for (int i = 0; i < MODEL_COUNT; ++i) {
         const wxString name = GeneratedName(i);
         SCOPED_TRACE(name);
-        base.Write("models/user/" + name, originals.at(name));
+        base.Remove("models/user/[U] " + name);
         ASSERT_EQ(frame->LoadModel(USER_MODELS_FOLDER, name, true), "OK");
         ASSERT_TRUE(frame->SaveModel(true));
-        EXPECT_EQ(Read("models/user/" + name), batchWritten.at(name));
+        EXPECT_EQ(Read("models/user/[U] " + name), batchWritten.at("[U] " + name));
     }
 }
 
@@ -238,4 +294,60 @@ TEST_F(BatchReplayTest, ExportWritesWhatExportingEachCardWrites)
         ASSERT_TRUE(frame->ExportPDF(true));
         EXPECT_EQ(WithoutDates(Read(pdf)), batchWritten.at(pdf));
     }
+}
+
+// A batch that keeps the toolkit still must leave the window exactly as a
+// batch that writes every control as it goes: after the last model, and
+// after the New that ends the batch.
+TEST_F(BatchReplayTest, QuietBatchLeavesTheWindowAsAWindowWrittenThroughout)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWindow());
+    std::map<wxString, std::string> originals = WriteModels("models/user/", false);
+    // Last in the folder, a whole walker with a typed affiliation and maker.
+    originals["Zulu.zmd"] = originals.at(GeneratedName(9));
+    base.Write("models/user/Zulu.zmd", originals.at("Zulu.zmd"));
+
+    struct Run {
+        std::string afterLastModel;
+        std::string afterNew;
+        std::string log;
+    };
+    const auto runBatch = [this, &originals](DRAMIKFrame* window, bool quiet) {
+        // User models are saved under the user prefix, beside the files read.
+        for (const auto& [name, bytes] : originals) {
+            base.Write("models/user/" + name, bytes);
+            base.Remove("models/user/[U] " + name);
+        }
+        Run run;
+        BatchCallbacks callbacks = window->MakeBatchCallbacks();
+        callbacks.saveModel = [window] { return window->SaveModel(true); };
+        if (!quiet)
+            callbacks.beginReplay = callbacks.endReplay = nullptr;
+        const auto newModel = callbacks.newModel;
+        callbacks.newModel = [&run, window, newModel] {
+            run.afterLastModel = window->GetTitle().ToStdString() + "\n" + Snapshot(window);
+            newModel();
+        };
+        wxTEST_DIALOG(RunBatch(BatchCommand::Update, window->GetBaseFolder(), USER_MODELS_FOLDER, false, false,
+                               callbacks),
+                      ExpectMessageBox("Batch Update Summary:\n\nTotal Files: 15\nTotal Failed: 2", "DRAMIK Info",
+                                       wxICON_INFORMATION));
+        run.afterNew = window->GetTitle().ToStdString() + "\n" + Snapshot(window);
+        run.log = Read("data/logs/DRAMIK_Batch_Update_log.txt");
+        for (const auto& [name, bytes] : originals)
+            if (wxFileExists(base.File("models/user/[U] " + name)))
+                run.log += Read("models/user/[U] " + name);
+        return run;
+    };
+
+    DRAMIKFrame* loud = frame;
+    const Run written = runBatch(loud, false);
+    ASSERT_NO_FATAL_FAILURE(StartWindow());
+    ASSERT_NE(frame, loud);
+    const Run quiet = runBatch(frame, true);
+
+    EXPECT_NE(written.afterLastModel.find("Freeport League"), std::string::npos);
+    EXPECT_EQ(quiet.afterLastModel, written.afterLastModel);
+    EXPECT_EQ(quiet.afterNew, written.afterNew);
+    EXPECT_EQ(quiet.log, written.log);
 }
