@@ -125,7 +125,7 @@ public:
     // that only show the model (statistics, Loadout page, catalogue grids,
     // picture, title) keep just the last value each was given, and the rules
     // read and write copies of the controls they read back (header choices,
-    // combo boxes and fields, check boxes, SA lists); ending the replay
+    // combo boxes and fields, check boxes, location lists); ending the replay
     // shows those values once and thaws the window.
     void BeginQuietReplay();
     void EndQuietReplay();
