@@ -65,7 +65,9 @@ std::unique_ptr<Designer> StartDesigner(bool official, int count)
     for (int i = 0; i < count; ++i) {
         ModelFileFixture m = GeneratedModel(d->frame->GetWeaponManager(), d->frame->GetSAManager(), factions, i);
         m.official = official;
-        d->files.push_back(wxString::Format("generated model %05d.zmd", i));
+        // The designer saves user models under the user prefix, so a player's
+        // library holds such names and the update rewrites each file in place.
+        d->files.push_back(wxString::Format(official ? "generated model %05d.zmd" : "[U] generated model %05d.zmd", i));
         d->base.Write(d->folder + d->files.back(), ModelFileBytes(m, GeneratedModelVersion(i)));
     }
     return d;
