@@ -35,6 +35,7 @@
 #include "lists/sa_entry_list.h"
 #include "window/dramik_window_ids.h"
 
+class BackgroundWriter;
 struct BatchCallbacks;
 class wxBookCtrlEvent;
 class wxButton;
@@ -110,6 +111,9 @@ public:
     wxString LoadModel(const wxString& folder, const wxString& fileName, bool batch);
     // Saves the model into its model folder; true when the file was written.
     bool SaveModel(bool batch);
+    // Batch Update: SaveModel(true) with the file written by writer; the answer
+    // waits for that write and is true when the file was written.
+    std::function<bool()> SaveModelInBackground(BackgroundWriter& writer);
     // Lists a model folder, lets the user choose a file and loads it.
     void ChooseModelFile(const wxString& folder);
     // Writes the card into the models PDF folder; true when it was written.

@@ -72,6 +72,22 @@ bool DRAMIKFrame::SaveModel(bool batch)
     return true;
 }
 
+std::function<bool()> DRAMIKFrame::SaveModelInBackground(BackgroundWriter& writer)
+{
+    CollectFittedWeapons();
+    const WeaponLocations locations = ReadWeaponLocations();
+    const ModelDesignView view = MakeDesignView(locations);
+    const ModelSaveResult result = SaveModelFile(view, true, {}, &writer);
+    if (result.outcome != ModelSaveOutcome::Queued)
+        return [] { return false; };
+    // The title names the file as soon as its writing is under way, as it
+    // does whether that writing then succeeds or fails. A batch saves only a
+    // model it has just loaded, which left the flag cleared already.
+    SetTitle(TitleFor(result.fileName));
+    model.SetDirty(false);
+    return [&writer, result] { return FinishQueuedSave(writer, result); };
+}
+
 void DRAMIKFrame::ChooseModelFile(const wxString& folder)
 {
     if (!ConfirmDiscardChanges())
@@ -151,7 +167,8 @@ BatchCallbacks DRAMIKFrame::MakeBatchCallbacks()
 void DRAMIKFrame::BatchUpdate(const wxString& folder)
 {
     BatchCallbacks callbacks = MakeBatchCallbacks();
-    callbacks.saveModel = [this] { return SaveModel(true); };
+    // The files are written while the next model is loaded.
+    callbacks.queueSave = [this](BackgroundWriter& writer) { return SaveModelInBackground(writer); };
     RunBatch(BatchCommand::Update, editorState.GetBaseFolder(), folder, editorState.IsOfficialMode(),
              model.IsDirty(), callbacks);
 }
