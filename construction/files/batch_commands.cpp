@@ -103,8 +103,9 @@ BatchSummary RunBatch(BatchCommand command, const wxString& baseFolder, const wx
                     pendingSave = callbacks.queueSave(*writer);
                     if (!pendingSave)
                         result = FAIL_RESULT;
-                } else if (!(callbacks.saveModel && callbacks.saveModel()))
+                } else if (!(callbacks.saveModel && callbacks.saveModel())) {
                     result = FAIL_RESULT;
+                }
             }
         } else if (result == OK_RESULT && !(callbacks.exportPdf && callbacks.exportPdf())) {
             result = FAIL_RESULT;
@@ -121,6 +122,8 @@ BatchSummary RunBatch(BatchCommand command, const wxString& baseFolder, const wx
             ++summary.failed;
         summary.logLines.push_back(line.fileName + " - " + line.result);
     }
+    // Nothing is written behind the log, New or the boxes.
+    writer.reset();
 
     EnsureFolder(baseFolder + LOGS_FOLDER);
     const wxString logPath = BatchLogPath(command, baseFolder);
