@@ -295,7 +295,11 @@ bool ReadTextFileLines(const wxString& path, const wxMBConv& conv, std::vector<w
 
 bool WriteFileAtomically(const wxString& path, const std::string& bytes, unsigned mode)
 {
-    const std::string target(path.fn_str());
+    return WriteFileAtomically(std::string(path.fn_str()), bytes, mode);
+}
+
+bool WriteFileAtomically(const std::string& target, const std::string& bytes, unsigned mode)
+{
     if (target.empty())
         return false;
     std::string temp = target + ".tmpXXXXXX";

@@ -113,6 +113,9 @@ bool ReadTextFileLines(const wxString& path, const wxMBConv& conv, std::vector<w
 // it over the target, so a failed write never destroys the old file. The file
 // gets the permission bits mode (0644: everyone may read it; 0600: its owner only).
 bool WriteFileAtomically(const wxString& path, const std::string& bytes, unsigned mode = 0644);
+// The same for a target already in the file system's encoding (what
+// path.fn_str() gives), so that code without the toolkit can write too.
+bool WriteFileAtomically(const std::string& target, const std::string& bytes, unsigned mode = 0644);
 
 // True when the file exists and may not be written. Decided by the mode bits as
 // well as by access(), so that a read-only file stays read-only for root too.

@@ -1,5 +1,6 @@
 #include "files/batch_commands.h"
 
+#include <optional>
 #include <string>
 
 #include <wx/msgdlg.h>
@@ -63,36 +64,66 @@ BatchSummary RunBatch(BatchCommand command, const wxString& baseFolder, const wx
     summary.ran = true;
     summary.totalFiles = static_cast<int>(names->size());
     summary.logLines.push_back(BatchLogTitle(command));
-    const auto log = [&summary](const wxString& fileName, const wxString& result) {
-        summary.logLines.push_back(fileName + " - " + result);
+
+    // Declared before the saves that wait on it, so that it outlives them; its
+    // end finishes every write, however the run ends.
+    std::optional<BackgroundWriter> writer;
+    if (command == BatchCommand::Update && callbacks.queueSave)
+        writer.emplace();
+    // One line per file, in listing order; a queued save's result is known
+    // only once its write has finished.
+    struct Line {
+        wxString fileName;
+        wxString result;
+        std::function<bool()> pendingSave;
     };
+    std::vector<Line> lines;
+    lines.reserve(names->size());
 
     if (callbacks.beginReplay)
         callbacks.beginReplay();
     for (const wxString& fileName : *names) {
-        if (command == BatchCommand::Update &&
-            IsReadOnlyUserModel(baseFolder + modelFolder + fileName, modelFolder, officialMode)) {
-            log(fileName, "ERR - File Read-Only");
-            ++summary.failed;
+        const wxString path = baseFolder + modelFolder + fileName;
+        // An earlier model saved under this name: check and load what it wrote.
+        if (writer)
+            writer->WaitForName(std::string(path.fn_str()));
+        if (command == BatchCommand::Update && IsReadOnlyUserModel(path, modelFolder, officialMode)) {
+            lines.push_back({fileName, "ERR - File Read-Only", {}});
             continue;
         }
         // The listing keeps model files only; this guards against anything else.
         if (!IsModelFileName(fileName))
             continue;
         wxString result = callbacks.loadModel ? callbacks.loadModel(modelFolder, fileName) : wxString("ERR - ");
+        std::function<bool()> pendingSave;
         if (command == BatchCommand::Update) {
             // A model that loaded but could not be written back is no update.
-            if (result == OK_RESULT && !(callbacks.saveModel && callbacks.saveModel()))
-                result = FAIL_RESULT;
+            if (result == OK_RESULT) {
+                if (writer) {
+                    pendingSave = callbacks.queueSave(*writer);
+                    if (!pendingSave)
+                        result = FAIL_RESULT;
+                } else if (!(callbacks.saveModel && callbacks.saveModel())) {
+                    result = FAIL_RESULT;
+                }
+            }
         } else if (result == OK_RESULT && !(callbacks.exportPdf && callbacks.exportPdf())) {
             result = FAIL_RESULT;
         }
-        if (result != OK_RESULT)
-            ++summary.failed;
-        log(fileName, result);
+        lines.push_back({fileName, result, std::move(pendingSave)});
     }
     if (callbacks.endReplay)
         callbacks.endReplay();
+
+    for (Line& line : lines) {
+        if (line.pendingSave && !line.pendingSave())
+            line.result = FAIL_RESULT;
+        if (line.result != OK_RESULT)
+            ++summary.failed;
+        summary.logLines.push_back(line.fileName + " - " + line.result);
+    }
+    // Nothing is written behind the log, New or the boxes.
+    writer.reset();
 
     EnsureFolder(baseFolder + LOGS_FOLDER);
     const wxString logPath = BatchLogPath(command, baseFolder);

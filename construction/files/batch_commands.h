@@ -3,11 +3,19 @@
 // in turn is loaded into the editor and saved again, or loaded and its design
 // card exported, with one log line per file and a summary box at the end. The
 // window supplies what touches the editor through the callbacks.
+//
+// An update may hand each saved model's bytes to one background writer, which
+// writes them in order while the next model is loaded. The run then waits for
+// pending writes to a file of the same name before it checks or loads a file,
+// and for all of them before it writes the log: the files, the log and the
+// boxes are what saving each model at once gives.
 
 #include <functional>
 #include <vector>
 
 #include <wx/string.h>
+
+#include "io/background_writer.h"
 
 enum class BatchCommand { Update, PdfExport };
 
@@ -19,6 +27,11 @@ struct BatchCallbacks {
     std::function<wxString(const wxString& folder, const wxString& fileName)> loadModel;
     // Update only: saves the loaded model in batch mode; true when it was written.
     std::function<bool()> saveModel;
+    // Update only, used instead of saveModel when set: saves the loaded model
+    // in batch mode, its file written by writer (which the run owns). Answers
+    // the save's result: called once, later, it waits for the write if there
+    // was one and answers true when the file was written.
+    std::function<std::function<bool()>(BackgroundWriter& writer)> queueSave;
     // Export only: exports the loaded model's card in batch mode; true when written.
     std::function<bool()> exportPdf;
     // Empties the editor at the end (New).
@@ -49,8 +62,9 @@ wxString BatchSummaryText(BatchCommand command, int totalFiles, int failed);
 
 // Runs a command over base + folder (the export always over the official
 // folder). The log (UTF-8, CR LF, replacing the previous one) is written
-// through a temporary file; a log that cannot be written is reported before
-// the summary box. A folder that cannot be opened shows "No saved models
-// found." and writes no log.
+// through a temporary file once every model's file is written; a log that
+// cannot be written is reported before the summary box. A folder that cannot
+// be opened shows "No saved models found." and writes no log. No write is
+// pending when it returns.
 BatchSummary RunBatch(BatchCommand command, const wxString& baseFolder, const wxString& folder, bool officialMode,
                       bool unsavedChanges, const BatchCallbacks& callbacks);

@@ -49,6 +49,13 @@ void WriteMods(DataWriter& out, const WeaponModList& mods, const WeaponManager& 
     }
 }
 
+// The line a save that could not write its file leaves on standard output.
+void ReportSaveFailure()
+{
+    std::fputs("\n\nSave FAILED!!!\n\n", stdout);
+    std::fflush(stdout);
+}
+
 }  // namespace
 
 std::int32_t LargestFittedWeaponId(const ModelDesignView& view)
@@ -137,8 +144,11 @@ wxString SaveFailedMessage(const wxString& fileName)
     return fileName + " could not be written!\nModel write operation failed!";
 }
 
-ModelSaveResult SaveModelFile(const ModelDesignView& view, bool batch, const OverwriteQuestion& askOverwrite)
+ModelSaveResult SaveModelFile(const ModelDesignView& view, bool batch, const OverwriteQuestion& askOverwrite,
+                              BackgroundWriter* writer)
 {
+    if (!batch)
+        writer = nullptr;
     ModelSaveResult result;
     const auto tell = [batch](const wxString& message, const wxString& caption, long icon) {
         if (!batch)
@@ -167,6 +177,10 @@ ModelSaveResult SaveModelFile(const ModelDesignView& view, bool batch, const Ove
     result.path = folder + result.fileName;
     EnsureFolder(folder);
 
+    // The target as the batch's earlier saves leave it.
+    const std::string target(result.path.fn_str());
+    if (writer)
+        writer->WaitForName(target);
     if (wxFileExists(result.path)) {
         if (IsReadOnlyFile(result.path)) {
             tell(result.fileName + " is Read-Only!\nModel write operation failed!", "DRAMK Alert!",
@@ -180,13 +194,27 @@ ModelSaveResult SaveModelFile(const ModelDesignView& view, bool batch, const Ove
         }
     }
 
-    if (!WriteFileAtomically(result.path, BuildModelFileBytes(view))) {
-        std::fputs("\n\nSave FAILED!!!\n\n", stdout);
-        std::fflush(stdout);
+    if (writer) {
+        result.ticket = writer->Submit(target, BuildModelFileBytes(view));
+        result.outcome = ModelSaveOutcome::Queued;
+        return result;
+    }
+    if (!WriteFileAtomically(target, BuildModelFileBytes(view))) {
+        ReportSaveFailure();
         tell(SaveFailedMessage(result.fileName), "DRAMIK Error!", wxICON_ERROR);
         result.outcome = ModelSaveOutcome::WriteFailed;
         return result;
     }
     result.outcome = ModelSaveOutcome::Saved;
     return result;
+}
+
+bool FinishQueuedSave(BackgroundWriter& writer, const ModelSaveResult& result)
+{
+    if (result.outcome != ModelSaveOutcome::Queued)
+        return result.outcome == ModelSaveOutcome::Saved;
+    if (writer.Wait(result.ticket))
+        return true;
+    ReportSaveFailure();
+    return false;
 }

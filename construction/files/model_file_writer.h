@@ -9,6 +9,7 @@
 #include <wx/string.h>
 
 #include "files/model_design_view.h"
+#include "io/background_writer.h"
 
 // The largest weapons.dat id among the fitted weapons, from 0 (a name the
 // catalogue does not hold never raises it).
@@ -36,12 +37,14 @@ enum class ModelSaveOutcome {
     ReadOnlyFile,      // the existing file may not be written
     OverwriteDeclined,
     WriteFailed,       // the old file, if any, is left as it was
+    Queued,            // batch mode with a background writer: being written
 };
 
 struct ModelSaveResult {
     ModelSaveOutcome outcome = ModelSaveOutcome::NoName;
     wxString fileName;  // name + ".zmd", once the name was accepted
     wxString path;
+    BackgroundWriter::Ticket ticket = 0;  // Queued: the write's ticket
 };
 
 // Asks "Overwrite existing file?" over the main window; true for Yes. Without
@@ -58,4 +61,13 @@ wxString SaveFailedMessage(const wxString& fileName);
 // parent window and are not shown in batch mode. The caller then sets the
 // title to the file name (Saved and WriteFailed) and clears the model's
 // unsaved-changes flag (Saved only).
-ModelSaveResult SaveModelFile(const ModelDesignView& view, bool batch, const OverwriteQuestion& askOverwrite);
+// In batch mode a writer, when given, gets the file's bytes instead (Queued):
+// the save first waits for any write of the writer pending to a file of the
+// same name, so that it checks the target as the earlier saves left it, and
+// FinishQueuedSave tells later whether the file was written.
+ModelSaveResult SaveModelFile(const ModelDesignView& view, bool batch, const OverwriteQuestion& askOverwrite,
+                              BackgroundWriter* writer = nullptr);
+// The end of a Queued save: waits for its write; true when the file was
+// written. A failed write is reported on standard output as a batch save that
+// fails at once reports it.
+bool FinishQueuedSave(BackgroundWriter& writer, const ModelSaveResult& result);

@@ -37,6 +37,8 @@
 #include "lists/sa_entry_list.h"
 #include "window/dramik_window_ids.h"
 
+class BackgroundWriter;
+struct ModelSaveResult;
 struct BatchCallbacks;
 class wxBookCtrlEvent;
 class wxButton;
@@ -111,6 +113,9 @@ public:
     wxString LoadModel(const wxString& folder, const wxString& fileName, bool batch);
     // Saves the model into its model folder; true when the file was written.
     bool SaveModel(bool batch);
+    // Batch Update: SaveModel(true) with the file written by writer; the answer
+    // waits for that write and is true when the file was written.
+    std::function<bool()> SaveModelInBackground(BackgroundWriter& writer);
     // Lists a model folder, lets the user choose a file and loads it.
     void ChooseModelFile(const wxString& folder);
     // Writes the card into the models PDF folder; true when it was written.
@@ -253,6 +258,9 @@ private:
     bool ChooseWeaponToModify(const std::vector<wxString>& candidates, wxString& chosen);
     std::vector<wxString> BoughtSAs() const;
     std::vector<wxString> AutomaticSAs() const;
+    // Saves through SaveModelFile, its file written by writer when one is
+    // given, and names the file in the title.
+    ModelSaveResult WriteModelFile(bool batch, BackgroundWriter* writer);
     // The whole model for the writer, the validation and the card, reading the
     // given locations (held by the caller while the view is used).
     ModelDesignView MakeDesignView(const WeaponLocations& locations) const;

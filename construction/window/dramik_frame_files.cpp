@@ -47,21 +47,41 @@ ModelDesignView DRAMIKFrame::MakeDesignView(const WeaponLocations& locations) co
 
 // ---------------------------------------------------------------- saving and choosing
 
-bool DRAMIKFrame::SaveModel(bool batch)
+ModelSaveResult DRAMIKFrame::WriteModelFile(bool batch, BackgroundWriter* writer)
 {
     CollectFittedWeapons();
     const WeaponLocations locations = ReadWeaponLocations();
     const ModelDesignView view = MakeDesignView(locations);
-    const ModelSaveResult result = SaveModelFile(view, batch, [this] {
-        return wxMessageBox("Overwrite existing file?", "DRAMIK Alert!", wxYES_NO | wxICON_QUESTION, this) != wxNO;
-    });
-    // The title names the file once its writing was attempted, and stays when it failed.
-    if (result.outcome == ModelSaveOutcome::Saved || result.outcome == ModelSaveOutcome::WriteFailed)
+    const ModelSaveResult result = SaveModelFile(
+        view, batch,
+        [this] {
+            return wxMessageBox("Overwrite existing file?", "DRAMIK Alert!", wxYES_NO | wxICON_QUESTION, this) !=
+                   wxNO;
+        },
+        writer);
+    // The title names the file once its writing was attempted (or handed to
+    // the writer), and stays when it failed.
+    const ModelSaveOutcome outcome = result.outcome;
+    if (outcome == ModelSaveOutcome::Saved || outcome == ModelSaveOutcome::WriteFailed ||
+        outcome == ModelSaveOutcome::Queued)
         ShowTitle(TitleFor(result.fileName));
-    if (result.outcome != ModelSaveOutcome::Saved)
-        return false;
-    model.SetDirty(false);
-    return true;
+    // A batch saves only a model it has just loaded, whose flag is clear.
+    if (outcome == ModelSaveOutcome::Saved)
+        model.SetDirty(false);
+    return result;
+}
+
+bool DRAMIKFrame::SaveModel(bool batch)
+{
+    return WriteModelFile(batch, nullptr).outcome == ModelSaveOutcome::Saved;
+}
+
+std::function<bool()> DRAMIKFrame::SaveModelInBackground(BackgroundWriter& writer)
+{
+    const ModelSaveResult result = WriteModelFile(true, &writer);
+    if (result.outcome != ModelSaveOutcome::Queued)
+        return [] { return false; };
+    return [&writer, result] { return FinishQueuedSave(writer, result); };
 }
 
 void DRAMIKFrame::ChooseModelFile(const wxString& folder)
@@ -143,7 +163,8 @@ BatchCallbacks DRAMIKFrame::MakeBatchCallbacks()
 void DRAMIKFrame::BatchUpdate(const wxString& folder)
 {
     BatchCallbacks callbacks = MakeBatchCallbacks();
-    callbacks.saveModel = [this] { return SaveModel(true); };
+    // The files are written while the next model is loaded.
+    callbacks.queueSave = [this](BackgroundWriter& writer) { return SaveModelInBackground(writer); };
     RunBatch(BatchCommand::Update, editorState.GetBaseFolder(), folder, editorState.IsOfficialMode(),
              model.IsDirty(), callbacks);
 }

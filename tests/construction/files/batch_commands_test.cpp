@@ -1,5 +1,8 @@
 #include <sys/stat.h>
 
+#include <map>
+#include <tuple>
+
 #include <gtest/gtest.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
@@ -219,4 +222,54 @@ TEST_F(BatchTest, UnwritableLogIsReportedBeforeTheSummary)
     ASSERT_EQ(boxes.boxes.size(), 2u);
     EXPECT_EQ(boxes.boxes[0].caption, "DRAMIK Error!");
     EXPECT_EQ(boxes.boxes[1].message, "Batch Update Summary:\n\nTotal Files: 1\nTotal Failed: 0");
+}
+
+TEST_F(BatchTest, QueuedSavesAreWrittenBeforeTheirFilesAreCheckedLoadedOrLogged)
+{
+    for (const char* name : {"a.zmd", "b.zmd", "c.zmd", "d.zmd"})
+        WriteModel(wxString("models/user/") + name);
+    const std::string model = ModelFileBytes(ModelFileFixture());
+    // What each file's save writes, and where: a's save replaces b with a long
+    // file, b's leaves c read-only, d's cannot be written.
+    const std::map<wxString, std::tuple<wxString, std::string, unsigned>> saves = {
+        {"a.zmd", {"models/user/b.zmd", model + std::string(16 * 1024 * 1024, 'x'), 0644}},
+        {"b.zmd", {"models/user/c.zmd", model, 0444}},
+        {"d.zmd", {"no such folder/d.zmd", model, 0644}},
+    };
+    std::vector<std::size_t> loadedSizes;
+    BatchCallbacks callbacks = Callbacks();
+    const auto load = callbacks.loadModel;
+    callbacks.loadModel = [&](const wxString& folder, const wxString& fileName) {
+        std::string bytes;
+        ReadWholeFile(base.Path() + folder + fileName, bytes);
+        loadedSizes.push_back(bytes.size());
+        return load(folder, fileName);
+    };
+    callbacks.saveModel = [] {
+        ADD_FAILURE() << "a run with a background writer saves through it";
+        return false;
+    };
+    callbacks.queueSave = [&](BackgroundWriter& writer) -> std::function<bool()> {
+        const auto save = saves.find(wxFileName(loaded.back()).GetFullName());
+        if (save == saves.end()) {
+            ADD_FAILURE() << loaded.back() << " was not to be saved";
+            return [] { return false; };
+        }
+        const auto& [target, bytes, mode] = save->second;
+        const BackgroundWriter::Ticket ticket = writer.Submit(std::string(base.File(target).fn_str()), bytes, mode);
+        return [&writer, ticket] { return writer.Wait(ticket); };
+    };
+
+    BoxRecorder boxes;
+    const BatchSummary summary = RunBatch(BatchCommand::Update, base.Path(), USER_MODELS_FOLDER, false, false, callbacks);
+    EXPECT_EQ(Log(BatchCommand::Update), "DRAMIK 1.8.18 Batch Update Log File\r\n"
+                                         "a.zmd - OK\r\n"
+                                         "b.zmd - OK\r\n"
+                                         "c.zmd - ERR - File Read-Only\r\n"
+                                         "d.zmd - FAIL\r\n");
+    EXPECT_EQ(summary.failed, 2);
+    // b was loaded as a's save left it.
+    EXPECT_EQ(loadedSizes, (std::vector<std::size_t>{model.size(), model.size() + 16 * 1024 * 1024, model.size()}));
+    EXPECT_EQ(boxes.Messages(), std::vector<wxString>{"Batch Update Summary:\n\nTotal Files: 4\nTotal Failed: 2"});
+    EXPECT_EQ(newModels, 1);
 }

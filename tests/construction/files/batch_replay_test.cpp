@@ -12,6 +12,7 @@
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/combobox.h>
+#include <wx/dir.h>
 #include <wx/filefn.h>
 #include <wx/grid.h>
 #include <wx/listbox.h>
@@ -296,8 +297,9 @@ TEST_F(BatchReplayTest, ExportWritesWhatExportingEachCardWrites)
     }
 }
 
-// A batch that keeps the toolkit still must leave the window exactly as a
-// batch that writes every control as it goes: after the last model, and
+// A batch that keeps the toolkit still and writes its files in the
+// background must leave the window and the files exactly as a batch that
+// writes every control and every file as it goes: after the last model, and
 // after the New that ends the batch.
 TEST_F(BatchReplayTest, QuietBatchLeavesTheWindowAsAWindowWrittenThroughout)
 {
@@ -320,9 +322,12 @@ TEST_F(BatchReplayTest, QuietBatchLeavesTheWindowAsAWindowWrittenThroughout)
         }
         Run run;
         BatchCallbacks callbacks = window->MakeBatchCallbacks();
-        callbacks.saveModel = [window] { return window->SaveModel(true); };
-        if (!quiet)
+        if (quiet) {
+            callbacks.queueSave = [window](BackgroundWriter& writer) { return window->SaveModelInBackground(writer); };
+        } else {
+            callbacks.saveModel = [window] { return window->SaveModel(true); };
             callbacks.beginReplay = callbacks.endReplay = nullptr;
+        }
         const auto newModel = callbacks.newModel;
         callbacks.newModel = [&run, window, newModel] {
             run.afterLastModel = window->GetTitle().ToStdString() + "\n" + Snapshot(window);
@@ -350,4 +355,55 @@ TEST_F(BatchReplayTest, QuietBatchLeavesTheWindowAsAWindowWrittenThroughout)
     EXPECT_EQ(quiet.afterLastModel, written.afterLastModel);
     EXPECT_EQ(quiet.afterNew, written.afterNew);
     EXPECT_EQ(quiet.log, written.log);
+}
+
+TEST_F(BatchReplayTest, UpdateLoadsAFileAsTheSaveOfAnEarlierModelLeftIt)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWindow());
+    // A version 1 file names its model inside: Aardvark's model is called
+    // Bison, so its save replaces the Bison file, which the batch loads next.
+    ModelFileFixture walker;
+    walker.modelName = "Bison";
+    ModelFileFixture vehicle =
+        GeneratedModel(frame->GetWeaponManager(), frame->GetSAManager(), frame->GetFactions().GetFactionCount(), 1);
+    const std::map<wxString, std::string> originals = {
+        {"[U] Aardvark.zmd", ModelFileBytes(walker, 1)},
+        {"[U] Bison.zmd", ModelFileBytes(vehicle)},
+    };
+    const auto writeOriginals = [&] {
+        for (const auto& [name, bytes] : originals)
+            base.Write("models/user/" + name, bytes);
+    };
+    const auto folderFiles = [&] {
+        std::map<wxString, std::string> files;
+        wxDir dir(base.File("models/user"));
+        wxString name;
+        for (bool more = dir.GetFirst(&name); more; more = dir.GetNext(&name))
+            files[name] = Read("models/user/" + name);
+        return files;
+    };
+    writeOriginals();
+
+    ASSERT_FALSE(frame->GetModel().IsDirty());  // nothing to ask
+    wxTEST_DIALOG(Menu(DRAMIKFrame::ID_MENUITEM_BATCH_UPDATE),
+                  ExpectMessageBox("Batch Update Summary:\n\nTotal Files: 2\nTotal Failed: 0", "DRAMIK Info",
+                                   wxICON_INFORMATION));
+    EXPECT_EQ(Read("data/logs/DRAMIK_Batch_Update_log.txt"), "DRAMIK 1.8.18 Batch Update Log File\r\n"
+                                                             "[U] Aardvark.zmd - OK\r\n"
+                                                             "[U] Bison.zmd - OK\r\n");
+    const std::map<wxString, std::string> batchWritten = folderFiles();
+    ASSERT_EQ(batchWritten.size(), 2u);
+    EXPECT_EQ(batchWritten.at("[U] Aardvark.zmd"), originals.at("[U] Aardvark.zmd"));
+
+    // One at a time, from the same files, the same files.
+    writeOriginals();
+    for (const auto& [name, bytes] : originals) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(frame->LoadModel(USER_MODELS_FOLDER, name, true), "OK");
+        ASSERT_TRUE(frame->SaveModel(true));
+    }
+    EXPECT_EQ(folderFiles(), batchWritten);
+    // Which is the walker saved twice, not the vehicle the folder held before.
+    ASSERT_EQ(frame->LoadModel(USER_MODELS_FOLDER, "[U] Bison.zmd", true), "OK");
+    EXPECT_EQ(frame->GetModel().GetType(), walker.type);
 }

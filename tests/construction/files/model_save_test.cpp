@@ -163,3 +163,49 @@ TEST_F(SaveTest, RefusalsWriteNothing)
     EXPECT_TRUE(Listing("models").empty());
     EXPECT_FALSE(wxFileExists(base.File("Scout.zmd")));
 }
+
+TEST_F(SaveTest, QueuedSaveWritesWhatASaveWritesOnceItsWriteFinished)
+{
+    BackgroundWriter writer;
+    // Outside batch mode the writer is not used: the save is done at once.
+    ASSERT_EQ(SaveModelFile(d.View(), false, {}, &writer).outcome, ModelSaveOutcome::Saved);
+    base.Write("models/user/Scout.zmd", "old");
+
+    BoxRecorder boxes;
+    const ModelSaveResult result = SaveModelFile(d.View(), true, {}, &writer);
+    EXPECT_EQ(result.outcome, ModelSaveOutcome::Queued);
+    EXPECT_EQ(result.fileName, "Scout.zmd");
+    EXPECT_EQ(result.path, base.Path() + "/models/user/Scout.zmd");
+    EXPECT_TRUE(FinishQueuedSave(writer, result));
+    EXPECT_EQ(Read("models/user/Scout.zmd"), BuildModelFileBytes(d.View()));
+    EXPECT_TRUE(boxes.boxes.empty());
+    EXPECT_EQ(questions, 0);
+}
+
+TEST_F(SaveTest, QueuedSaveChecksItsTargetAsTheWritesBeforeItLeaveIt)
+{
+    ASSERT_TRUE(MakeFolders(base.File("big")));
+    BackgroundWriter writer;
+    // Behind a long write, a read-only file of the model's name is still to come.
+    writer.Submit(std::string(base.File("big/large.bin").fn_str()), std::string(16 * 1024 * 1024, 'x'));
+    writer.Submit(std::string(base.File("models/user/Scout.zmd").fn_str()), "read-only", 0444);
+    const ModelSaveResult result = SaveModelFile(d.View(), true, {}, &writer);
+    EXPECT_EQ(result.outcome, ModelSaveOutcome::ReadOnlyFile);
+    EXPECT_FALSE(FinishQueuedSave(writer, result));
+    EXPECT_EQ(Read("models/user/Scout.zmd"), "read-only");
+}
+
+TEST_F(SaveTest, QueuedWriteThatFailsIsReportedWhenFinished)
+{
+    // A folder where the file should go: the rename over it fails for root too.
+    base.Write("models/user/Scout.zmd/keep.txt", "kept");
+    BackgroundWriter writer;
+    BoxRecorder boxes;
+    const ModelSaveResult result = SaveModelFile(d.View(), true, {}, &writer);
+    EXPECT_EQ(result.outcome, ModelSaveOutcome::Queued);
+    ::testing::internal::CaptureStdout();
+    EXPECT_FALSE(FinishQueuedSave(writer, result));
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "\n\nSave FAILED!!!\n\n");
+    EXPECT_TRUE(boxes.boxes.empty());
+    EXPECT_EQ(Listing("models/user"), (std::vector<wxString>{"keep.txt"}));
+}
