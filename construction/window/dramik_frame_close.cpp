@@ -32,7 +32,7 @@ void DRAMIKFrame::OnButtonBuyMiniClick(wxCommandEvent& /*event*/)
 
 void DRAMIKFrame::OnTextCtrlSKUText(wxCommandEvent& /*event*/)
 {
-    const wxString sku = skuField->GetValue();
+    const wxString sku = standIns.GetValue(skuField);
     ShowText(skuCopyField, sku);
     ShowControlLater(buyMiniButton, !sku.empty());
 }
