@@ -15,7 +15,20 @@
 #include "window/page_look.h"
 #include "window/vosku_frame.h"
 
-const wxString DRAMIKFrame::SQUAD_RATIO_LABEL = "Pri. / Sec. (Spec.)";
+namespace {
+
+// A squad kind's name cut to its first letters, as the narrow labels show it.
+wxString ShortKindName(const wxString& kind, std::size_t letters)
+{
+    return kind.Left(letters) + ".";
+}
+
+}  // namespace
+
+// Primary over secondary squads, the specialist squads in brackets.
+const wxString DRAMIKFrame::SQUAD_RATIO_LABEL = ShortKindName("Primary", 3) + " / " +
+                                                ShortKindName("Secondary", 3) + " (" +
+                                                ShortKindName("Specialist", 4) + ")";
 
 namespace {
 

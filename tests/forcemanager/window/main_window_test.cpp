@@ -81,6 +81,10 @@ protected:
 
 // What a start-up state row checks of its control.
 enum class Expect { Text, Enabled, Disabled, Hidden, Ticked, Clear, Value };
+// The squad ratio's label: primary / secondary, the specialist squads in
+// brackets, each kind's name cut short.
+const std::string SQUAD_RATIO_TEXT = "Pri. / Sec. (" + std::string("Specialist").substr(0, 4) + ".)";
+
 struct StateRow {
     const char* control;
     Expect expect;
@@ -120,7 +124,7 @@ TEST_F(VoskuMainWindow, StartsWithEveryPageInItsFirstState)
         {"ID_RADIOBUTTON2", Expect::Clear},
         {"ID_TEXTCTRL8", Expect::Text, "0/0"},
         {"ID_TEXTCTRL45", Expect::Text, "OK"},
-        {"ID_STATICTEXT5", Expect::Text, "Pri. / Sec. (Spec.)"},
+        {"ID_STATICTEXT5", Expect::Text, SQUAD_RATIO_TEXT.c_str()},
         // Units page: squad selector and task boxes wait for a squad.
         {"ID_CHOICE2", Expect::Disabled},
         {"ID_CHECKBOX1", Expect::Disabled},
