@@ -5,6 +5,15 @@
 #include <wx/event.h>
 #include <wx/slider.h>
 
+std::vector<wxString> ItemsOf(const wxItemContainerImmutable* control)
+{
+    std::vector<wxString> items;
+    items.reserve(control->GetCount());
+    for (unsigned int i = 0; i < control->GetCount(); ++i)
+        items.push_back(control->GetString(i));
+    return items;
+}
+
 bool HasItems(const wxItemContainerImmutable* control, const std::vector<wxString>& items)
 {
     if (control->GetCount() != items.size())

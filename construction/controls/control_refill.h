@@ -14,6 +14,8 @@ class wxComboBox;
 class wxItemContainerImmutable;
 class wxSlider;
 
+// The control's items, in order.
+std::vector<wxString> ItemsOf(const wxItemContainerImmutable* control);
 // Whether the control's items are exactly these strings, in this order.
 bool HasItems(const wxItemContainerImmutable* control, const std::vector<wxString>& items);
 

@@ -10,15 +10,6 @@
 
 namespace {
 
-std::vector<wxString> ItemsOf(const wxItemContainerImmutable* control)
-{
-    std::vector<wxString> items;
-    items.reserve(control->GetCount());
-    for (unsigned int i = 0; i < control->GetCount(); ++i)
-        items.push_back(control->GetString(i));
-    return items;
-}
-
 // The text event a text field or combo box sends when its text is set.
 void SendTextEvent(wxWindow* control, const wxString& text)
 {

@@ -1,7 +1,7 @@
 #pragma once
 // Stand-ins for the controls the design rules read back: choices, combo
-// boxes, text fields and check boxes. While a batch replays its
-// models the window works on copies of them and leaves the toolkit alone:
+// boxes, text fields and check boxes. While a batch replays its models the
+// window works on copies of them and leaves the toolkit alone:
 // each refill, selection or text the toolkit lays out and signals costs more
 // than all the rules of a model. A control is copied when the replay first
 // writes it (until then it is read directly) and gets its copy's items,

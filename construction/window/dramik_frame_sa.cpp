@@ -9,6 +9,7 @@
 #include <wx/listbox.h>
 #include <wx/textctrl.h>
 
+#include "controls/control_refill.h"
 #include "fitting/sa_purchase.h"
 #include "window/dramik_frame.h"
 
@@ -30,24 +31,16 @@ private:
     bool previous_;
 };
 
-std::vector<wxString> ListBoxItems(const wxListBox* list)
-{
-    std::vector<wxString> items;
-    for (unsigned int i = 0; i < list->GetCount(); ++i)
-        items.push_back(list->GetString(i));
-    return items;
-}
-
 }  // namespace
 
 std::vector<wxString> DRAMIKFrame::BoughtSAs() const
 {
-    return ListBoxItems(saList);
+    return ItemsOf(saList);
 }
 
 std::vector<wxString> DRAMIKFrame::AutomaticSAs() const
 {
-    return ListBoxItems(autoSAList);
+    return ItemsOf(autoSAList);
 }
 
 bool DRAMIKFrame::ChooseWeaponToModify(const std::vector<wxString>& candidates, wxString& chosen)

@@ -20,14 +20,6 @@ struct RefillFrame {
     ~RefillFrame() { frame->Destroy(); }
 };
 
-std::vector<wxString> ItemsOf(const wxItemContainerImmutable* control)
-{
-    std::vector<wxString> items;
-    for (unsigned int i = 0; i < control->GetCount(); ++i)
-        items.push_back(control->GetString(i));
-    return items;
-}
-
 }  // namespace
 
 TEST(ControlRefillTest, ComboEndsAsAfterAFullRefill)

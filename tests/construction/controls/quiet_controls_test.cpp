@@ -15,6 +15,7 @@
 #include <wx/frame.h>
 #include <wx/textctrl.h>
 
+#include "controls/control_refill.h"
 #include "controls/quiet_controls.h"
 
 namespace {
@@ -58,14 +59,6 @@ std::string Join(const std::vector<wxString>& items)
     return text;
 }
 
-std::vector<wxString> Items(const wxItemContainerImmutable* control)
-{
-    std::vector<wxString> items;
-    for (unsigned int i = 0; i < control->GetCount(); ++i)
-        items.push_back(control->GetString(i));
-    return items;
-}
-
 // What the rules can read through the stand-ins, and the events so far.
 std::string Observe(const QuietControls& q, const Controls& c)
 {
@@ -80,8 +73,8 @@ std::string Observe(const QuietControls& q, const Controls& c)
 std::string Shown(const Controls& c)
 {
     return "combo " + std::to_string(c.combo->GetSelection()) + " '" + c.combo->GetValue().ToStdString() + "' " +
-           Join(Items(c.combo)) + "; choice " + std::to_string(c.choice->GetSelection()) + " " +
-           Join(Items(c.choice)) + "; field '" + c.field->GetValue().ToStdString() + "'; check " +
+           Join(ItemsOf(c.combo)) + "; choice " + std::to_string(c.choice->GetSelection()) + " " +
+           Join(ItemsOf(c.choice)) + "; field '" + c.field->GetValue().ToStdString() + "'; check " +
            std::to_string(c.check->IsChecked());
 }
 
