@@ -180,7 +180,17 @@ protected:
         ASSERT_EQ(chmod(base.File(relative).fn_str(), 0444), 0);
     }
 
+    // A saved model file, read back.
+    StoredModel Saved(const wxString& relative) const
+    {
+        StoredModel saved;
+        EXPECT_EQ(ReadStoredModel(Read(relative), saved), StoredModelStatus::Ok) << relative;
+        return saved;
+    }
+
     bool IgnoreLimitsChecked() const { return Find<wxCheckBox>("ID_CHECKBOX3")->IsChecked(); }
+    wxString ShopAddress() const { return Find<wxTextCtrl>("ID_TEXTCTRL11")->GetValue(); }
+    bool BuyMiniShown() const { return Find("ID_BUTTON1")->IsShown(); }
     std::vector<wxString> SAList() const { return Items(Find<wxListBox>("ID_LISTBOX8")); }
     std::vector<wxString> LocationList(const char* name) const { return Items(Find<wxListCtrl>(name)); }
 };
@@ -726,4 +736,57 @@ TEST_F(ModelFilesTest, BatchExportWritesEveryOfficialCardWithItsLog)
     }
     EXPECT_EQ(Read("data/logs/DRAMIK_Batch_PDF_Export_log.txt"), expected);
     EXPECT_EQ(frame->GetTitle(), UNTITLED);
+}
+
+// The shop address sits on the Official page, hidden outside official mode:
+// a design begun after a model with one must not carry it, in either mode.
+TEST_F(ModelFilesTest, NewDesignCarriesNoShopAddressFromTheModelBefore)
+{
+    const std::vector<wxString> officialFiles = SampleOfficialModelFiles();
+    const auto bastion = std::find(officialFiles.begin(), officialFiles.end(), "Bastion.zmd");
+    ASSERT_NE(bastion, officialFiles.end());
+    const int bastionIndex = static_cast<int>(bastion - officialFiles.begin());
+    for (const bool official : {false, true}) {
+        SCOPED_TRACE(official ? "official mode" : "user mode");
+        if (official)
+            OfficialMode();
+        ASSERT_NO_FATAL_FAILURE(StartWindow());
+        ASSERT_EQ(frame->IsOfficialMode(), official);
+        if (official) {
+            wxTEST_DIALOG(Menu(DRAMIKFrame::ID_MENUITEM_OPEN_OFFICIAL),
+                          ExpectModelChoice(frame, officialFiles, bastionIndex));
+        } else {
+            wxTEST_DIALOG(Menu(DRAMIKFrame::ID_MENUITEM_OPEN_OFFICIAL),
+                          ExpectModelChoice(frame, officialFiles, bastionIndex),
+                          ExpectMessageBox("Official ZEK File!\nDRAMIK is set to read-only.", "DRAMIK Alert!",
+                                           wxICON_EXCLAMATION));
+        }
+        ASSERT_EQ(ShopAddress(), "https://minis.example/dunmar/bastion");
+        ASSERT_TRUE(BuyMiniShown());
+
+        EXPECT_NO_DIALOG(Menu(DRAMIKFrame::ID_MENUITEM_NEW));
+        EXPECT_EQ(ShopAddress(), "");
+        EXPECT_FALSE(BuyMiniShown());
+        Find<wxTextCtrl>("ID_TEXTCTRL1")->SetValue("Scout");
+        EXPECT_NO_DIALOG(Menu(DRAMIKFrame::ID_MENUITEM_SAVE));
+        const wxString fileName = official ? "Scout.zmd" : "[U] Scout.zmd";
+        const wxString folder = official ? "models/official/" : "models/user/";
+        const StoredModel saved = Saved(folder + fileName);
+        EXPECT_EQ(saved.url, "");
+        EXPECT_EQ(saved.sku, "");
+
+        // Opened again, the design offers no shop.
+        if (official) {
+            std::vector<wxString> files = officialFiles;
+            files.push_back(fileName);
+            std::sort(files.begin(), files.end());
+            const int index = static_cast<int>(std::find(files.begin(), files.end(), fileName) - files.begin());
+            wxTEST_DIALOG(Menu(DRAMIKFrame::ID_MENUITEM_OPEN_OFFICIAL), ExpectModelChoice(frame, files, index));
+        } else {
+            wxTEST_DIALOG(Menu(DRAMIKFrame::ID_MENUITEM_OPEN_USER), ExpectModelChoice(frame, {fileName}, 0));
+        }
+        EXPECT_EQ(frame->GetTitle(), "ZEK Construction Program [" + fileName.BeforeLast('.') + "]");
+        EXPECT_EQ(ShopAddress(), "");
+        EXPECT_FALSE(BuyMiniShown());
+    }
 }
