@@ -41,6 +41,7 @@ constexpr int TRANSPORT = 51;
 constexpr int HEAVY_FIELD_GUN = 4;   // one per model
 constexpr int AFTERBURNERS = 30;     // aircraft only
 constexpr int BOLSTERED_FRAME = 39;  // Reinforced
+constexpr int MEDIC_TEAM = 38;       // infantry only
 
 std::vector<wxString> Items(const wxListBox* list)
 {
@@ -527,11 +528,15 @@ TEST_F(ModelFilesTest, BrokenFilesAreRefusedWithoutReadingPastThem)
         wxTEST_DIALOG(result = frame->LoadModel(USER_MODELS_FOLDER, "[U] Broken.zmd", false),
                       ExpectMessageBox(c.message, c.caption, wxICON_ERROR));
         EXPECT_EQ(result, c.result);
-        // What the load applied before it ended stays.
+        // What the load applied before it ended stays, but the limits box
+        // stands as it stood before the load, unticked or ticked.
         EXPECT_EQ(frame->GetTitle(), UNTITLED);
-        EXPECT_TRUE(IgnoreLimitsChecked());
+        EXPECT_FALSE(IgnoreLimitsChecked());
+        Find<wxCheckBox>("ID_CHECKBOX3")->SetValue(true);
         EXPECT_NO_DIALOG(result = frame->LoadModel(USER_MODELS_FOLDER, "[U] Broken.zmd", true));
         EXPECT_EQ(result, c.result);
+        EXPECT_TRUE(IgnoreLimitsChecked());
+        Find<wxCheckBox>("ID_CHECKBOX3")->SetValue(false);
     }
     // A file that is not there has no header either.
     wxString result;
@@ -789,4 +794,81 @@ TEST_F(ModelFilesTest, NewDesignCarriesNoShopAddressFromTheModelBefore)
         EXPECT_EQ(ShopAddress(), "");
         EXPECT_FALSE(BuyMiniShown());
     }
+}
+
+// A batch whose last model is refused part-way, kept by No at the closing
+// question: the half-built model holds neither the address of the model
+// before it nor the limits that the replay switched off, and its save writes
+// neither. A batch whose last model loads is emptied by its New the same way.
+TEST_F(ModelFilesTest, BatchRefusedPartWayLeavesNothingHiddenForTheNextSave)
+{
+    ModelFileFixture shop = CustomWalker();
+    shop.ignoreLimits = false;
+    WriteUserModel("[U] Alpha.zmd", shop);
+    // Four autoguns are two hard points more than the walker has; the team
+    // of medics is offered to infantry only.
+    ModelFileFixture medic;
+    medic.largestWeaponId = MEDIUM_AUTOGUN;
+    medic.largestSaId = MEDIC_TEAM;
+    medic.Block(ModelFileBlock::Front) = {Mount(MEDIUM_AUTOGUN), Mount(MEDIUM_AUTOGUN), Mount(MEDIUM_AUTOGUN),
+                                          Mount(MEDIUM_AUTOGUN)};
+    medic.saIds = {MEDIC_TEAM};
+    WriteUserModel("[U] Medic.zmd", medic);
+    ASSERT_NO_FATAL_FAILURE(StartWindow());
+    ASSERT_FALSE(IgnoreLimitsChecked());
+
+    wxTEST_DIALOG(Menu(DRAMIKFrame::ID_MENUITEM_BATCH_UPDATE),
+                  ExpectQuestion(UNSAVED, "Please confirm", frame, wxID_NO),
+                  ExpectMessageBox("Batch Update Summary:\n\nTotal Files: 2\nTotal Failed: 1", "DRAMIK Info",
+                                   wxICON_INFORMATION));
+    EXPECT_EQ(Read("data/logs/DRAMIK_Batch_Update_log.txt"), "DRAMIK 1.8.18 Batch Update Log File\r\n"
+                                                             "[U] Alpha.zmd - OK\r\n"
+                                                             "[U] Medic.zmd - ERR - Medic Team\r\n");
+    // The half-built model stays, with the limits on again: its hard points
+    // show the overrun.
+    EXPECT_EQ(frame->GetTitle(), UNTITLED);
+    EXPECT_EQ(LocationList("ID_LISTCTRL1").size(), 4u);
+    EXPECT_FALSE(IgnoreLimitsChecked());
+    EXPECT_EQ(Find<wxTextCtrl>("ID_TEXTCTRL8")->GetValue(), "-2/6");
+    EXPECT_EQ(ShopAddress(), "");
+    EXPECT_FALSE(BuyMiniShown());
+    wxTEST_DIALOG(Menu(DRAMIKFrame::ID_MENUITEM_SAVE),
+                  ExpectQuestion("Overwrite existing file?", "DRAMIK Alert!", frame, wxID_YES));
+    const StoredModel saved = Saved("models/user/[U] Medic.zmd");
+    EXPECT_FALSE(saved.header.ignoreLimits);
+    EXPECT_EQ(saved.url, "");
+    EXPECT_EQ(saved.sku, "");
+
+    // The last model loads: the New that ends the batch takes its address away.
+    base.Remove("models/user/[U] Medic.zmd");
+    wxTEST_DIALOG(Menu(DRAMIKFrame::ID_MENUITEM_BATCH_UPDATE),
+                  ExpectMessageBox("Batch Update Summary:\n\nTotal Files: 1\nTotal Failed: 0", "DRAMIK Info",
+                                   wxICON_INFORMATION));
+    EXPECT_EQ(frame->GetTitle(), UNTITLED);
+    EXPECT_EQ(ShopAddress(), "");
+    EXPECT_FALSE(BuyMiniShown());
+}
+
+// An Open that ends part-way (here at a maker the factions file lacks) keeps
+// the model begun, but not the limits the replay switched off.
+TEST_F(ModelFilesTest, OpenRefusedPartWaySavesNoIgnoredLimits)
+{
+    ModelFileFixture newerMaker = CustomWalker();
+    newerMaker.ignoreLimits = false;
+    newerMaker.affiliationId = 1;
+    newerMaker.manufacturerId = 4;
+    WriteUserModel("[U] Maker.zmd", newerMaker);
+    ASSERT_NO_FATAL_FAILURE(StartWindow());
+    ASSERT_FALSE(IgnoreLimitsChecked());
+
+    wxTEST_DIALOG(Menu(DRAMIKFrame::ID_MENUITEM_OPEN_USER), ExpectModelChoice(frame, {"[U] Maker.zmd"}, 0),
+                  ExpectMessageBox("Factions.dat needs to be updated!\n[U] Maker Requires data not available.\n"
+                                   "Aborting file loading.",
+                                   "DRAMIK Error!", wxICON_ERROR));
+    EXPECT_EQ(frame->GetTitle(), UNTITLED);
+    EXPECT_EQ(frame->GetModel().GetType(), MT_ZEK);
+    EXPECT_FALSE(IgnoreLimitsChecked());
+    wxTEST_DIALOG(Menu(DRAMIKFrame::ID_MENUITEM_SAVE),
+                  ExpectQuestion("Overwrite existing file?", "DRAMIK Alert!", frame, wxID_YES));
+    EXPECT_FALSE(Saved("models/user/[U] Maker.zmd").header.ignoreLimits);
 }
