@@ -141,6 +141,10 @@ TEST(SettingsBytes, OldLaterShortAndDamagedFiles)
     AddText(nameOnly, "Ann");
     AddInt(nameOnly, 50);  // the handle claims more bytes than are left
     nameOnly.push_back('x');
+    Bytes handleNotUtf8 = bytes({12, 6});
+    AddText(handleNotUtf8, "Ann");
+    AddText(handleNotUtf8, "Bob\xF4\x90\x80\x80");  // above U+10FFFF: it could not be written back
+    AddText(handleNotUtf8, "c@d");
     const Case cases[] = {
         {"an old file of 7 (anything after it ignored)", bytes({7, 12, 0x7FFFFFFF}), SettingsReadResult::OldFormat,
          true, 1, true, b.defaultPlayerName, b.defaultPlayerHandle, b.defaultPlayerEmail},
@@ -161,6 +165,8 @@ TEST(SettingsBytes, OldLaterShortAndDamagedFiles)
         {"a name length of 0xFFFFFFFF", bytes({12, 3, 0xFFFFFFFFu}, "Ann"), SettingsReadResult::Current, true, 0,
          true, b.defaultPlayerName, b.defaultPlayerHandle, b.defaultPlayerEmail},
         {"a handle longer than the bytes left", nameOnly, SettingsReadResult::Current, false, 1, true, "Ann",
+         b.defaultPlayerHandle, b.defaultPlayerEmail},
+        {"a handle that is not UTF-8", handleNotUtf8, SettingsReadResult::Current, false, 1, true, "Ann",
          b.defaultPlayerHandle, b.defaultPlayerEmail},
     };
     for (const Case& c : cases) {

@@ -13,6 +13,7 @@
 #include "expect_message_box.h"
 #include "expect_single_choice.h"
 #include "force_files_access.h"
+#include "saved_files/file_mutations.h"
 #include "saved_files/force_file_fixture.h"
 
 namespace {
@@ -193,6 +194,9 @@ TEST_F(ForceFilesWindow, ARefusedFileLeavesTheCurrentForceAsItWas)
     negativeSpaces.bunkers = {{"", -1, -1, 0}};
     ForceFileFixture countPastTheData;
     countPastTheData.rawSupportCount = 1000;
+    // Above U+10FFFF: read, it would have been saved back as an empty name.
+    ForceFileFixture nameNotUtf8;
+    nameNotUtf8.playerName = "@@@@";
     const std::string example = ForceFileFixtureBytes(TypedFactionForce());
     const Case cases[] = {
         {"version 7", ForceFileFixtureBytes(v7), "File version invalid for: f.zfl"},
@@ -204,6 +208,8 @@ TEST_F(ForceFilesWindow, ARefusedFileLeavesTheCurrentForceAsItWas)
         {"doctrine outside the box", ForceFileFixtureBytes(badDoctrine), "Force file damaged: f.zfl"},
         {"negative extra spaces", ForceFileFixtureBytes(negativeSpaces), "Force file damaged: f.zfl"},
         {"support count past the data", ForceFileFixtureBytes(countPastTheData), "Force file damaged: f.zfl"},
+        {"player name not UTF-8", WithRawBytes(ForceFileFixtureBytes(nameNotUtf8), "@@@@", "\xF4\x90\x80\x80"),
+         "Force file damaged: f.zfl"},
         {"empty file", "", "Force file damaged: f.zfl"},
         {"cut in the header", example.substr(0, 30), "Force file damaged: f.zfl"},
         {"cut before the bunker count", example.substr(0, example.size() - 4), "Force file damaged: f.zfl"},
