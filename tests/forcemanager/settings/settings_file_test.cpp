@@ -209,3 +209,24 @@ TEST(SettingsFile, IsWrittenWholeForItsOwnerOnlyAndReadBack)
     // No data folder: the write fails without a trace.
     EXPECT_FALSE(WriteSettingsFile(base.Path() + "/missing/settings.dat", s));
 }
+
+TEST(SettingsFile, AFileLargerThanItsBoundIsNotRead)
+{
+    TempBaseFolder base;
+    const wxString path = SettingsFilePath(base.Path());
+    VoskuSettings written;
+    written.defaultPlayerName = "Ann";
+    const Bytes bytes = EncodeSettings(written);
+    std::string file(bytes.begin(), bytes.end());
+    // Whatever follows the e-mail address is not read: the bound alone decides.
+    file.resize(MAX_SETTINGS_FILE_BYTES, 'x');
+    base.Write("data/settings.dat", file);
+    VoskuSettings read = Before();
+    EXPECT_EQ(ReadSettingsFile(path, read), SettingsReadResult::Current);
+    EXPECT_EQ(read.defaultPlayerName, "Ann");
+
+    base.Write("data/settings.dat", file + "x");
+    read = Before();
+    EXPECT_EQ(ReadSettingsFile(path, read), SettingsReadResult::NotRead);
+    ExpectSettings(read, false, 2, false, "Old Name", "Old Handle", "old@example.org");
+}
