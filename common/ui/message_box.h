@@ -3,8 +3,10 @@
 // wxMessageBox (no parent window) unless a handler has been installed; headless
 // tests install one to record the box instead of needing a display.
 
+#include <cstddef>
 #include <functional>
 #include <utility>
+#include <vector>
 
 #include <wx/string.h>
 
@@ -28,4 +30,27 @@ public:
 
 private:
     MessageBoxHandler previous_;
+};
+
+// For the life of a scope, the boxes shown through ShowMessageBox are gathered
+// instead of shown (each answered OK): each text once, in the order first
+// shown, at most `capacity` of them. A long run of routines that each may
+// refuse with a box (the purchases of a force being opened) then ends in one
+// box that lists them, whatever a damaged file holds.
+class GatheredMessages {
+public:
+    explicit GatheredMessages(std::size_t capacity);
+    GatheredMessages(const GatheredMessages&) = delete;
+    GatheredMessages& operator=(const GatheredMessages&) = delete;
+
+    void Add(const wxString& text);
+    // The texts one below the other, and a last line "..." when texts beyond
+    // the capacity were left out; "" when none was shown.
+    wxString Joined() const;
+
+private:
+    std::size_t capacity_;
+    std::vector<wxString> texts_;
+    bool overflowed_ = false;
+    ScopedMessageBoxHandler scope_;
 };

@@ -21,6 +21,7 @@
 #include "files/stored_model.h"
 #include "io/data_stream.h"
 #include "named_pipe.h"
+#include "saved_files/file_mutations.h"
 #include "saved_files/model_file_fixture.h"
 #include "ui/platform_launch.h"
 
@@ -490,6 +491,10 @@ TEST_F(ModelFilesTest, BrokenFilesAreRefusedWithoutReadingPastThem)
     newerMaker.manufacturerId = 4;
     ModelFileFixture hugeCount = CustomWalker();
     hugeCount.rawSaCount = 0x40000000;
+    ModelFileFixture nameNotUtf8 = CustomWalker();
+    nameNotUtf8.storedName = "Old @#@";
+    ModelFileFixture makerNotUtf8 = CustomWalker();
+    makerNotUtf8.manufacturerName = "Forge @#@";
 
     const char* damaged = "File damaged or incomplete!\n[U] Broken cannot be read.\nAborting file loading.";
     const char* factions = "Factions.dat needs to be updated!\n[U] Broken Requires data not available.\n"
@@ -503,6 +508,11 @@ TEST_F(ModelFilesTest, BrokenFilesAreRefusedWithoutReadingPastThem)
          "ERR - File damaged or incomplete"},
         {"negative affiliation", ModelFileBytes(negativeFaction), damaged, "DRAMIK Error!",
          "ERR - File damaged or incomplete"},
+        // Text that could not be written back as it was read.
+        {"a name with a surrogate", WithRawBytes(ModelFileBytes(nameNotUtf8), "@#@", "\xED\xA0\x80"), damaged,
+         "DRAMIK Error!", "ERR - File damaged or incomplete"},
+        {"a maker cut inside a character", WithRawBytes(ModelFileBytes(makerNotUtf8), "@#@", "\xF0\x9F\x98"),
+         damaged, "DRAMIK Error!", "ERR - File damaged or incomplete"},
         {"larger than any model", complete + std::string(MAX_MODEL_FILE_BYTES + 1 - complete.size(), '\0'), damaged,
          "DRAMIK Error!", "ERR - File damaged or incomplete"},
         {"empty file", "", "File version mismatch!\nAborting file loading.", "DRAMIK Error!",
