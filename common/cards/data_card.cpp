@@ -70,7 +70,7 @@ double CardCell(PdfDocument& pdf, double x, double y, double w, double h, const 
 {
     const double cellRoom = CardCellRoom(w, align);
     pdf.SetXY(x, y);
-    return pdf.FittedCell(w, h, text, align, room < 0 ? cellRoom : std::min(room, cellRoom));
+    return pdf.FittedCell(w, h, text, align, room < 0 ? cellRoom : std::min(room, cellRoom), SMALLEST_TEXT_POINTS);
 }
 
 void DrawCardName(PdfDocument& pdf, double x, double y, double w, double h, const wxString& name, double points,
