@@ -4,6 +4,7 @@
 #include "force/bunker.h"
 #include "force/number_texts.h"
 #include "force/squad_roster.h"
+#include "io/text_case.h"
 #include "pdf/pdf_document.h"
 
 double ForceCell(PdfDocument& pdf, double x, double y, double w, const wxString& text, PdfAlign align, double room)
@@ -47,7 +48,7 @@ void ForceDocumentWriter::WritePageHeader(PdfDocument& pdf)
     pdf.SetAlpha(0.1);
     pdf.Rect(0.03, 10.28, 7.94, 0.21);
 
-    const wxString name = view.forceName.Upper();
+    const wxString name = UpperText(view.forceName);
     pdf.SetFont(CARD_FONT_EXTENDED_FAMILY, "B", 11);
     // A faint shadow, then the name in white over it, 0.01 left and up; both
     // at the one size at which the name fits the narrower cell, the shadow's.
