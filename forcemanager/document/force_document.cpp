@@ -7,9 +7,9 @@
 #include "io/text_case.h"
 #include "pdf/pdf_document.h"
 
-double ForceCell(PdfDocument& pdf, double x, double y, double w, const wxString& text, PdfAlign align, double room)
+void ForceCell(PdfDocument& pdf, double x, double y, double w, const wxString& text, PdfAlign align, double room)
 {
-    return CardCell(pdf, x, y, w, FORCE_CELL_HEIGHT, text, align, room);
+    CardCell(pdf, x, y, w, FORCE_CELL_HEIGHT, text, align, room);
 }
 
 ForceDocumentWriter::ForceDocumentWriter(const ForceDocumentView& forceView) : view(forceView) {}

@@ -129,6 +129,6 @@ private:
 
 // Text cells of the force document: at (x, y), FORCE_CELL_HEIGHT high, no
 // border, the position moving to the right; fitted to the cell as the cards fit
-// theirs (CardCell), to room when given. Returns the width of the text as drawn.
-double ForceCell(PdfDocument& pdf, double x, double y, double w, const wxString& text, PdfAlign align,
-                 double room = -1);
+// theirs (CardCell), to room when given.
+void ForceCell(PdfDocument& pdf, double x, double y, double w, const wxString& text, PdfAlign align,
+               double room = -1);

@@ -110,18 +110,17 @@ TEST(ForceDocumentGeometry, LongestNamesStayInTheirCellsAndNeverOverprint)
         ASSERT_GE(pdf->PageNo(), 3) << length;
         EXPECT_GT(Texts(*pdf, 1).size(), 60u) << length;
         EXPECT_TRUE(FindText(*pdf, "SA DESCRIPTIONS").page > 1) << length;
+        // The force name in capitals: whole while the cell holds it, else cut at the smallest size.
+        const PdfDrawOp name = Texts(*pdf, 1)[1];
+        EXPECT_TRUE(name.text.StartsWith(L"ZOË СИЛА Ω")) << length;
+        EXPECT_EQ(name.text.EndsWith(L"\u2026"), length == 200) << length;
         for (int page = 1; page <= pdf->PageNo(); ++page) {
             const CardArea area{0, 0, FORCE_PAGE_WIDTH, FORCE_PAGE_HEIGHT,
                                 HasFooterBar(*pdf, page) ? FLOW_BOTTOM_LIMIT : 1e9, page};
-            const std::vector<std::string> faults = CardTextFaults(pdf->Recorded(), area);
-            EXPECT_TRUE(faults.empty()) << length << " characters, page " << page << ": " << faults.size()
-                                        << " faults:\n"
-                                        << [&] {
-                                               std::string all;
-                                               for (const std::string& fault : faults)
-                                                   all += fault + "\n";
-                                               return all;
-                                           }();
+            std::string faults;
+            for (const std::string& fault : CardTextFaults(pdf->Recorded(), area))
+                faults += fault + "\n";
+            EXPECT_TRUE(faults.empty()) << length << " characters, page " << page << ":\n" << faults;
         }
     }
 }
