@@ -8,6 +8,7 @@
 #include "catalogues/vocabulary.h"
 #include "catalogues/weapon_catalogue.h"
 #include "io/number_text.h"
+#include "io/text_case.h"
 #include "lists/sa_entry_list.h"
 #include "model/damage_track.h"
 #include "model/model_record.h"
@@ -70,7 +71,7 @@ double CardCell(PdfDocument& pdf, double x, double y, double w, double h, const 
 {
     const double cellRoom = CardCellRoom(w, align);
     pdf.SetXY(x, y);
-    return pdf.FittedCell(w, h, text, align, room < 0 ? cellRoom : std::min(room, cellRoom));
+    return pdf.FittedCell(w, h, text, align, room < 0 ? cellRoom : std::min(room, cellRoom), SMALLEST_TEXT_POINTS);
 }
 
 void DrawCardName(PdfDocument& pdf, double x, double y, double w, double h, const wxString& name, double points,
@@ -153,12 +154,12 @@ private:
 // The header texts: "ZEK (attack)".
 wxString HeaderText(const wxString& kind, int task)
 {
-    return kind.Upper() + " (" + VocabText(TASK_NAMES, task).Lower() + ")";
+    return UpperText(kind) + " (" + VocabText(TASK_NAMES, task).Lower() + ")";
 }
 
 wxString FooterLabel(const wxString& squadLabel, int memberIndex)
 {
-    return (squadLabel + "-" + IntText(static_cast<long>(memberIndex) + 1)).Upper();
+    return UpperText(squadLabel + "-" + IntText(static_cast<long>(memberIndex) + 1));
 }
 
 wxString TVText(const SquadMember& member)
@@ -270,7 +271,7 @@ void DataCardPrinter::DrawModelCard(PdfDocument& pdf, const SquadMember& member,
 
     // The name stands on the header bar with a shadow: black and faint first,
     // then white a little up and to the left, clear of the header text.
-    pen.Name(1.31, 0.055, 2.67, 0.115, model.GetName().Upper(), 11,
+    pen.Name(1.31, 0.055, 2.67, 0.115, UpperText(model.GetName()), 11,
              0.01 + PdfDocument::kCellMargin + headerWidth + NAME_GAP);
 
     // Odd steps are shaded; the first column is shaded whatever the size.
@@ -369,7 +370,7 @@ void DataCardPrinter::DrawInfantryCard(PdfDocument& pdf, const SquadMember& memb
         0.01, 0.057, 1.34, 0.115, HeaderText(VocabText(INFANTRY_CLASS_NAMES, movementClass), model.GetTask()),
         PdfAlign::Left);
 
-    pen.Name(1.34, 0.045, 2.63, 0.115, model.GetName().Upper(), 9,
+    pen.Name(1.34, 0.045, 2.63, 0.115, UpperText(model.GetName()), 9,
              0.01 + PdfDocument::kCellMargin + headerWidth + NAME_GAP);
 
     pen.Alpha(0.1);

@@ -37,12 +37,18 @@ bool RegisterDataCardFonts(PdfDocument& pdf, const wxString& baseFolder = wxStri
 enum class CardFont { Regular, Bold, Extended };
 void SetCardFont(PdfDocument& pdf, CardFont font, double points);
 
-// One line of card text in the cell at (x, y), w x h, in the font set last. A
-// text wider than its room is set at the largest size that fits (see
-// PdfDocument::FittedCell), so that it never leaves its cell or reaches into
-// the next: left and right texts keep the cell margin at both ends, centred
-// texts (the step cells, which touch each other) half a point. room, when
-// given, narrows that further. Returns the width of the text as drawn.
+// The smallest size a text of a card or of the force document is set at, in
+// points: two thirds of the tables' 6 pt; smaller print is hard to read.
+constexpr double SMALLEST_TEXT_POINTS = 4.0;
+
+// One line of text in the cell at (x, y), w x h, in the font set last: every
+// text of a card or of the force document in a cell of its own goes through
+// here. A text wider than its room is set at the largest size that fits, on
+// the same baseline, down to SMALLEST_TEXT_POINTS, below which it is cut with an
+// ellipsis (see PdfDocument::FittedCell); so it never leaves its cell or
+// reaches into the next. Left and right texts keep the cell margin at both
+// ends, centred texts (the step cells, which touch each other) half a point.
+// room, when given, narrows that further. Returns the width of the text as drawn.
 double CardCell(PdfDocument& pdf, double x, double y, double w, double h, const wxString& text, PdfAlign align,
                 double room = -1);
 // The room CardCell leaves a text in a cell of width w.

@@ -325,24 +325,59 @@ double PdfDocument::GetFittingFontSize(const wxString& text, double room) const
     return size;
 }
 
-double PdfDocument::FittedCell(double w, double h, const wxString& text, PdfAlign align, double room)
+double PdfDocument::FittedCell(double w, double h, const wxString& text, PdfAlign align, double room,
+                               double smallest)
 {
     if (!Finite(w) || !Finite(h))
         return 0.0;
     const double nominal = fontSize_;
     const double baseline = y_ + h / 2.0 + 0.3 * nominal / kPoints;
-    const double size = GetFittingFontSize(text, room);
-    if (size != nominal) {
-        fontSize_ = size;
-        ApplyFont();
+    wxString shown = text;
+    double size = GetFittingFontSize(text, room);
+    const double floor = std::min(Finite(smallest) ? smallest : 0.0, nominal);
+    if (size < floor) {
+        // Smaller than this is hard to read: cut the text instead.
+        ApplyFontSize(floor);
+        shown = CutToRoom(text, room);
+        size = GetFittingFontSize(shown, room);
     }
-    const double width = GetStringWidth(text);
-    DrawCell(w, h, text, kPdfBorderNone, PdfCellMove::Right, align, false, baseline);
-    if (size != nominal) {
-        fontSize_ = nominal;
-        ApplyFont();
-    }
+    ApplyFontSize(size);
+    const double width = GetStringWidth(shown);
+    DrawCell(w, h, shown, kPdfBorderNone, PdfCellMove::Right, align, false, baseline);
+    ApplyFontSize(nominal);
     return width;
+}
+
+void PdfDocument::ApplyFontSize(double points)
+{
+    if (points == fontSize_)
+        return;
+    fontSize_ = points;
+    ApplyFont();
+}
+
+wxString PdfDocument::CutToRoom(const wxString& text, double room) const
+{
+    const wxString ellipsis(wxUniChar(0x2026));
+    const auto cut = [&](std::size_t n) {
+        wxString start = text.Left(n);
+        start.Trim(true);
+        return start + ellipsis;
+    };
+    if (GetStringWidth(text) <= room)
+        return text;
+    // Widths grow with the length of the beginning: the last length that fits.
+    std::size_t fits = 0, tooLong = text.length();
+    if (GetStringWidth(cut(0)) > room)
+        return ellipsis;
+    while (tooLong - fits > 1) {
+        const std::size_t middle = fits + (tooLong - fits) / 2;
+        if (GetStringWidth(cut(middle)) <= room)
+            fits = middle;
+        else
+            tooLong = middle;
+    }
+    return cut(fits);
 }
 
 void PdfDocument::Cell(double w, double h, const wxString& text, int border, PdfCellMove move, PdfAlign align,

@@ -147,10 +147,13 @@ public:
     double GetFittingFontSize(const wxString& text, double room) const;
     // A one-line cell without border or fill, the position moving to its right,
     // whose text is set at the current size or, when it is wider than room, at
-    // GetFittingFontSize. The baseline stays where the current size puts it, so
-    // a shrunk text sits on the line of its neighbours. The current size is kept
-    // for what follows. Returns the width of the text as drawn.
-    double FittedCell(double w, double h, const wxString& text, PdfAlign align, double room);
+    // GetFittingFontSize, but never below smallest (nor below the current size
+    // where that is smaller still): a text that does not fit at that size is cut
+    // at its end and closed with an ellipsis ("\u2026") so that it fits. The
+    // baseline stays where the current size puts it, so a shrunk text sits on the
+    // line of its neighbours. The current size is kept for what follows. Returns
+    // the width of the text as drawn.
+    double FittedCell(double w, double h, const wxString& text, PdfAlign align, double room, double smallest = 0);
     // The number of lines MultiCell would draw for text in width w (at most
     // maxLines; 0: no limit), without drawing anything.
     int CountLines(double w, const wxString& text, int maxLines = 0) const;
@@ -170,6 +173,10 @@ private:
     void StrokeBorder(double x, double y, double w, double h, int border);
     void Record(PdfDrawOp op);
     void ApplyFont();
+    void ApplyFontSize(double points);
+    // The text when it fits room in the current font, else its longest beginning
+    // that fits with an ellipsis after it; the ellipsis alone when none does.
+    wxString CutToRoom(const wxString& text, double room) const;
     struct Span {
         std::size_t begin, end;
     };

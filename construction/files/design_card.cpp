@@ -15,6 +15,7 @@
 #include "fitting/fitted_weapons.h"
 #include "fitting/weapon_mod_list.h"
 #include "io/number_text.h"
+#include "io/text_case.h"
 #include "lists/sa_entry_list.h"
 #include "model/damage_track.h"
 #include "model/model_file_format.h"
@@ -69,7 +70,7 @@ wxString TypeLine(const EditedModel& model)
 {
     const wxString kind = model.GetType() == MT_INFANTRY ? VocabText(INFANTRY_CLASS_NAMES, model.GetMovementClass())
                                                          : VocabText(MODEL_TYPE_NAMES, model.GetType());
-    return kind.Upper() + " (" + VocabText(TASK_NAMES, model.GetTask()).Lower() + ")";
+    return UpperText(kind) + " (" + VocabText(TASK_NAMES, model.GetTask()).Lower() + ")";
 }
 
 wxString MoveLabel(const EditedModel& model)
@@ -228,7 +229,7 @@ std::unique_ptr<PdfDocument> DesignCardPrinter::DrawDesignCard(const ModelDesign
 
     // The name stands on the header bar in white over a faint black shadow,
     // clear of the type line.
-    DrawCardName(pdf, 1.25, 0.055, 2.67, ROW_HEIGHT, model.GetName().Upper(), 11,
+    DrawCardName(pdf, 1.25, 0.055, 2.67, ROW_HEIGHT, UpperText(model.GetName()), 11,
                  0.09 + PdfDocument::kCellMargin + typeWidth + NAME_GAP);
 
     pdf.SetAlpha(0.1);
@@ -308,7 +309,7 @@ std::unique_ptr<PdfDocument> DesignCardPrinter::DrawDesignCard(const ModelDesign
     DrawFullCardSAText(pdf, 1.09, 2.08, 2.905, cardSAs.GetPlainCardText(), FOOTER_TOP);
 
     SetCardFont(pdf, CardFont::Bold, 7);
-    Text(pdf, 0.09, 2.49, 1.75, ROW_HEIGHT, view.sku.Upper(), PdfAlign::Left);
+    Text(pdf, 0.09, 2.49, 1.75, ROW_HEIGHT, UpperText(view.sku), PdfAlign::Left);
     // The value is recomputed for its text; the window's model stays untouched.
     EditedModel valued = model;
     SetCardFont(pdf, CardFont::Extended, 9);

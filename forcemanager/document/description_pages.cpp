@@ -1,5 +1,7 @@
 // The reference pages: the descriptions of the SAs, weapon SAs, upgrades and
 // support items the force uses, each once, sorted by title, across the page.
+#include <algorithm>
+
 #include "cards/data_card.h"
 #include "catalogues/sa_catalogue.h"
 #include "catalogues/support_catalogue.h"
@@ -26,6 +28,10 @@ constexpr double BODY_LINE_HEIGHT = 0.088;
 constexpr double BODY_RIGHT = 7.79;
 constexpr double CONTINUATION_X = 0.5;
 constexpr double CONTINUATION_WIDTH = 7.44;
+// The heading's cell, and its line, which also ends at 7.94.
+constexpr double HEADING_X = 0.1;
+constexpr double HEADING_CELL_WIDTH = 2.0;
+constexpr double HEADING_LINE_WIDTH = 7.84;
 
 wxString Heading(const wxString& title, const wxString& qualifier)
 {
@@ -167,26 +173,46 @@ void ForceDocumentWriter::WriteDescriptionTitle(PdfDocument& pdf, const wxString
 void ForceDocumentWriter::WriteDescriptionEntry(PdfDocument& pdf, const wxString& title, const wxString& qualifier,
                                                 const wxString& text)
 {
-    if (pdfY + LINE_STEP > DESCRIPTION_BOTTOM_LIMIT + FLOW_TOLERANCE)
-        NewDescriptionPage(pdf);
+    const auto breakLine = [this, &pdf] {
+        if (pdfY + LINE_STEP > DESCRIPTION_BOTTOM_LIMIT + FLOW_TOLERANCE)
+            NewDescriptionPage(pdf);
+    };
+    breakLine();
     pdf.SetFont(CARD_FONT_FAMILY, "B", 6);
     const wxString heading = Heading(title, qualifier);
     const double w = pdf.GetStringWidth(heading);
-    ForceCell(pdf, 0.1, pdfY + 0.01, 2.0, heading, PdfAlign::Left);
-
-    pdf.SetFont(CARD_FONT_FAMILY, "", 6);
     wxString rest = text;
-    const double firstWidth = BODY_RIGHT - w;
-    if (firstWidth > 2.0 * PdfDocument::kCellMargin) {
-        pdf.SetXY(w + 0.15, pdfY + 0.023);
-        const int used = pdf.MultiCell(firstWidth, BODY_LINE_HEIGHT, rest, kPdfBorderNone, PdfAlign::Left, false, 1);
-        rest = used > 0 ? rest.Mid(static_cast<std::size_t>(used)) : wxString();
+    if (w <= HEADING_LINE_WIDTH - 2.0 * PdfDocument::kCellMargin) {
+        // A heading longer than its cell runs on to its own width.
+        ForceCell(pdf, HEADING_X, pdfY + 0.01, std::max(HEADING_CELL_WIDTH, w + 2.0 * PdfDocument::kCellMargin),
+                  heading, PdfAlign::Left);
+        pdf.SetFont(CARD_FONT_FAMILY, "", 6);
+        const double firstWidth = BODY_RIGHT - w;
+        if (firstWidth > 2.0 * PdfDocument::kCellMargin) {
+            pdf.SetXY(w + 0.15, pdfY + 0.023);
+            const int used =
+                pdf.MultiCell(firstWidth, BODY_LINE_HEIGHT, rest, kPdfBorderNone, PdfAlign::Left, false, 1);
+            rest = used > 0 ? rest.Mid(static_cast<std::size_t>(used)) : wxString();
+        }
+    } else {
+        // A heading wider than its line stays whole: it wraps onto lines of its own.
+        wxString headingRest = heading;
+        for (bool first = true; !headingRest.empty(); first = false) {
+            if (!first) {
+                pdfY += LINE_STEP;
+                breakLine();
+            }
+            pdf.SetXY(HEADING_X, pdfY + 0.01);
+            const int used = pdf.MultiCell(HEADING_LINE_WIDTH, FORCE_CELL_HEIGHT, headingRest, kPdfBorderNone,
+                                           PdfAlign::Left, false, 1);
+            headingRest = used > 0 ? headingRest.Mid(static_cast<std::size_t>(used)) : wxString();
+        }
+        pdf.SetFont(CARD_FONT_FAMILY, "", 6);
     }
     // A heading that leaves no room beside it puts the whole body on the lines below.
     pdfY += LINE_STEP;
     while (!rest.empty()) {
-        if (pdfY + LINE_STEP > DESCRIPTION_BOTTOM_LIMIT + FLOW_TOLERANCE)
-            NewDescriptionPage(pdf);
+        breakLine();
         pdf.SetXY(CONTINUATION_X, pdfY + 0.023);
         const int used =
             pdf.MultiCell(CONTINUATION_WIDTH, BODY_LINE_HEIGHT, rest, kPdfBorderNone, PdfAlign::Left, false, 1);

@@ -4,12 +4,12 @@
 #include "force/bunker.h"
 #include "force/number_texts.h"
 #include "force/squad_roster.h"
+#include "io/text_case.h"
 #include "pdf/pdf_document.h"
 
-void ForceCell(PdfDocument& pdf, double x, double y, double w, const wxString& text, PdfAlign align)
+void ForceCell(PdfDocument& pdf, double x, double y, double w, const wxString& text, PdfAlign align, double room)
 {
-    pdf.SetXY(x, y);
-    pdf.Cell(w, FORCE_CELL_HEIGHT, text, kPdfBorderNone, PdfCellMove::Right, align);
+    CardCell(pdf, x, y, w, FORCE_CELL_HEIGHT, text, align, room);
 }
 
 ForceDocumentWriter::ForceDocumentWriter(const ForceDocumentView& forceView) : view(forceView) {}
@@ -48,14 +48,16 @@ void ForceDocumentWriter::WritePageHeader(PdfDocument& pdf)
     pdf.SetAlpha(0.1);
     pdf.Rect(0.03, 10.28, 7.94, 0.21);
 
-    const wxString name = view.forceName.Upper();
+    const wxString name = UpperText(view.forceName);
     pdf.SetFont(CARD_FONT_EXTENDED_FAMILY, "B", 11);
-    // A faint shadow, then the name in white over it, 0.01 left and up.
+    // A faint shadow, then the name in white over it, 0.01 left and up; both
+    // at the one size at which the name fits the narrower cell, the shadow's.
+    const double shadowWidth = 4.0;
     pdf.SetAlpha(0.4);
-    ForceCell(pdf, 0.02, 0.065, 4.0, name, PdfAlign::Left);
+    ForceCell(pdf, 0.02, 0.065, shadowWidth, name, PdfAlign::Left);
     pdf.SetTextColour(255, 255, 255);
     pdf.SetAlpha(1.0);
-    ForceCell(pdf, 0.01, 0.055, 5.1, name, PdfAlign::Left);
+    ForceCell(pdf, 0.01, 0.055, 5.1, name, PdfAlign::Left, CardCellRoom(shadowWidth, PdfAlign::Left));
     pdf.SetTextColour(0, 0, 0);
 
     pdf.SetFont(CARD_FONT_EXTENDED_FAMILY, "B", 9);

@@ -128,5 +128,7 @@ private:
 };
 
 // Text cells of the force document: at (x, y), FORCE_CELL_HEIGHT high, no
-// border, the position moving to the right.
-void ForceCell(PdfDocument& pdf, double x, double y, double w, const wxString& text, PdfAlign align);
+// border, the position moving to the right; fitted to the cell as the cards fit
+// theirs (CardCell), to room when given.
+void ForceCell(PdfDocument& pdf, double x, double y, double w, const wxString& text, PdfAlign align,
+               double room = -1);

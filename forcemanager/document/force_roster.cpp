@@ -9,6 +9,7 @@
 #include "force/number_texts.h"
 #include "force/squad_roster.h"
 #include "cards/data_card.h"
+#include "io/text_case.h"
 #include "pdf/pdf_document.h"
 
 RosterFigures ForceDocumentWriter::ComputeRosterFigures() const
@@ -37,7 +38,7 @@ RosterFigures ForceDocumentWriter::ComputeRosterFigures() const
 
 wxString ForceDocumentWriter::RosterFactionText() const
 {
-    return view.factionText.Upper();
+    return UpperText(view.factionText);
 }
 
 wxString ForceDocumentWriter::RosterDoctrineText() const
@@ -48,7 +49,7 @@ wxString ForceDocumentWriter::RosterDoctrineText() const
     // a typed faction offers faction 7's doctrines, so it reads that table.
     const int faction = view.customFaction ? CUSTOM_FACTION_ID : view.factionId;
     const wxString page = view.factions.GetDoctrineText3(faction, 1);
-    return (view.doctrineName + " (page " + page + ")").Upper();
+    return UpperText(view.doctrineName + " (page " + page + ")");
 }
 
 void ForceDocumentWriter::WriteForceRoster(PdfDocument& pdf)

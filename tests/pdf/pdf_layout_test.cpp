@@ -220,6 +220,66 @@ TEST_F(PdfLayout, FittedCellShrinksOnlyWhatIsTooWide)
     }
 }
 
+// Below the smallest size a text is not shrunk further but cut at its end, the
+// longest beginning that fits closed with an ellipsis, on the same baseline; a
+// room too narrow for the ellipsis itself gets the ellipsis alone, shrunk.
+TEST_F(PdfLayout, FittedCellCutsWhatTheSmallestSizeCannotHold)
+{
+    const wxString text = "Heavy Magnetic Accelerator Rifle Array";
+    const wxString ellipsis(wxUniChar(0x2026));
+    const double natural = pdf.GetStringWidth(text);
+    pdf.SetFont("Square 721 BT", "", 4);
+    const double atSmallest = pdf.GetStringWidth(text);
+    pdf.SetFont("Square 721 BT", "", 7);
+    const struct {
+        double room, smallest;
+        const char* drawn;  // "whole", "cut" or "ellipsis"
+        double size;        // 0: below 7 and at least the smallest size
+    } cases[] = {
+        {natural * 0.8, 4.0, "whole", 0},
+        {atSmallest, 4.0, "whole", 4.0},  // just fits at the smallest size
+        {natural * 0.4, 4.0, "cut", 4.0},
+        {natural * 0.4, 0.0, "whole", 0},  // no smallest size: whatever it takes
+        {natural * 0.4, 9.0, "cut", 7.0},  // never smaller than the size it was set at
+        {0.01, 4.0, "ellipsis", 0},
+    };
+    for (const auto& c : cases) {
+        pdf.ClearRecord();
+        pdf.SetXY(1.0, 2.0);
+        const double drawn = pdf.FittedCell(3.0, 0.1, text, PdfAlign::Left, c.room, c.smallest);
+        const std::vector<PdfDrawOp> ops = TextOps(pdf);
+        ASSERT_EQ(ops.size(), 1u);
+        const PdfDrawOp& op = ops[0];
+        const std::string what = std::string(c.drawn) + " " + std::to_string(c.room);
+        EXPECT_NEAR(op.baseline, 2.0 + 0.05 + 0.3 * 7 / 72.0, 1e-9) << what;
+        EXPECT_LE(drawn, c.room + 1e-12) << what;
+        if (c.size > 0) {
+            EXPECT_NEAR(op.size, c.size, 1e-9) << what;
+        } else if (std::string(c.drawn) != "ellipsis") {
+            EXPECT_TRUE(op.size < 7.0 && op.size >= c.smallest) << what << ": " << op.size;
+        }
+        if (std::string(c.drawn) == "whole") {
+            EXPECT_EQ(op.text, text) << what;
+        } else if (std::string(c.drawn) == "ellipsis") {
+            EXPECT_EQ(op.text, ellipsis);
+            EXPECT_LT(op.size, c.smallest);
+        } else {
+            ASSERT_TRUE(op.text.EndsWith(ellipsis)) << what;
+            const wxString start = op.text.Left(op.text.length() - 1);
+            EXPECT_TRUE(text.StartsWith(start) && !start.empty() && !start.EndsWith(" ")) << what;
+            // The longest beginning: one more character would not fit.
+            pdf.SetFont("Square 721 BT", "", op.size);
+            wxString longer = text.Left(start.length() + 1);
+            if (longer.EndsWith(" "))
+                longer = text.Left(start.length() + 2);
+            EXPECT_GT(pdf.GetStringWidth(longer.Strip(wxString::trailing) + ellipsis), c.room) << what;
+            pdf.SetFont("Square 721 BT", "", 7);
+        }
+        EXPECT_DOUBLE_EQ(pdf.GetFontSize(), 7.0);
+        EXPECT_NEAR(pdf.GetX(), 4.0, 1e-12);
+    }
+}
+
 // Counting lines walks the text as the multi-line cell does, and the lines of
 // one multi-line cell share a paragraph number that single cells do not carry.
 TEST_F(PdfLayout, CountLinesAgreesWithMultiCellAndParagraphsAreMarked)

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <sstream>
 
+#include "cards/data_card.h"
+
 namespace {
 
 // Rounding of the recorded positions; far below anything a reader could see.
@@ -38,7 +40,7 @@ std::string Describe(const PdfDrawOp& op)
     const Box box = TextBox(op);
     std::ostringstream out;
     out << '"' << op.text.utf8_str().data() << "\" (" << box.left << ", " << box.top << ")-(" << box.right << ", "
-        << box.bottom << ") at " << op.size << " pt";
+        << box.bottom << ") at " << op.size << " pt on page " << op.page;
     return out.str();
 }
 
@@ -49,6 +51,8 @@ std::vector<PdfDrawOp> CardTexts(const std::vector<PdfDrawOp>& ops, const CardAr
     std::vector<PdfDrawOp> texts;
     for (const PdfDrawOp& op : ops) {
         if (op.kind != PdfDrawOp::Kind::Text || op.text.Strip(wxString::both).empty())
+            continue;
+        if (card.page != 0 && op.page != card.page)
             continue;
         if (op.x >= card.x - TOLERANCE && op.x < card.x + card.w && op.y >= card.y - TOLERANCE &&
             op.y < card.y + card.h)
@@ -70,6 +74,8 @@ std::vector<std::string> CardTextFaults(const std::vector<PdfDrawOp>& ops, const
             faults.push_back("out of its cell: " + Describe(op));
         if (op.y < card.footerTop && box.bottom > card.footerTop + TOLERANCE)
             faults.push_back("across the footer's top: " + Describe(op));
+        if (op.size < SMALLEST_TEXT_POINTS - TOLERANCE)
+            faults.push_back("below the smallest size: " + Describe(op));
     }
     for (std::size_t i = 0; i < texts.size(); ++i) {
         for (std::size_t j = i + 1; j < texts.size(); ++j) {

@@ -100,6 +100,20 @@ TEST_F(CardTest, WrittenCardIsOneSmallPageWithItsTexts)
         EXPECT_NE(text.find(expected.utf8_str()), std::string::npos) << expected << "\n" << text;
 }
 
+// Capitals for every letter, in the C locale the program runs in.
+TEST_F(CardTest, NameAndSkuInCapitalsWhateverTheirScript)
+{
+    DesignFixture d;
+    d.model.SetName(L"Zoë Сила Ω");
+    d.sku = L"zk-ë-100";
+    const auto pdf = Draw(d);
+    int names = 0;
+    for (const PdfDrawOp& op : pdf->Recorded())
+        names += op.kind == PdfDrawOp::Kind::Text && op.text == L"ZOË СИЛА Ω";
+    EXPECT_EQ(names, 2);  // the shadow and the name
+    EXPECT_TRUE(HasText(*pdf, L"ZK-Ë-100"));
+}
+
 TEST_F(CardTest, DamageTrackDecidesStepsColumnsAndDamageControl)
 {
     const struct {

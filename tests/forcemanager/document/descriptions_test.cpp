@@ -225,20 +225,68 @@ TEST(DescriptionPages, SectionTitleMovesWithItsFirstEntry)
     EXPECT_EQ(FindText(*pdf, "SA 1 (Q1): ").page, 2);
 }
 
-TEST(DescriptionPages, AHeadingWiderThanItsLinePutsTheBodyBelow)
+// The heading wraps onto lines of its own, whole and on the page, at its size;
+// the body follows on the lines below.
+TEST(DescriptionPages, AHeadingWiderThanItsLineWrapsAndPutsTheBodyBelow)
 {
     TestForce force;
     ForceDocumentView view = force.View();
     ForceDocumentWriter writer(view);
     const auto pdf = NewDocument();
     writer.SetFlow(0.0, 1.0, true);
-    const wxString title = Repeat("Overlong ", 30);
+    const wxString title = Repeat("Overlong ", 29) + "Overlong";
     writer.WriteDescriptionEntry(*pdf, title, "Q", "The body stays on the page.");
+
+    wxString heading;
+    int lines = 0;
+    for (const PdfDrawOp& op : Texts(*pdf)) {
+        if (!op.bold)
+            continue;
+        EXPECT_TRUE(Near(op.x, 0.1) && Near(op.y, 1.01 + 0.1 * lines)) << lines;
+        EXPECT_DOUBLE_EQ(op.size, 6.0);
+        EXPECT_LE(op.textX + op.textWidth, 7.94 + 1e-6);
+        heading += (lines++ > 0 ? " " : "") + op.text;
+    }
+    EXPECT_GE(lines, 2);
+    EXPECT_EQ(heading, title + " (Q): ");
     const PdfDrawOp body = FindText(*pdf, "The body stays on the page.");
     EXPECT_TRUE(Near(body.x, 0.5));
-    EXPECT_TRUE(Near(body.y, 1.1 + 0.023));
+    EXPECT_TRUE(Near(body.y, 1.0 + 0.1 * lines + 0.023));
     EXPECT_LE(body.textX + body.textWidth, 7.94 + 1e-6);
-    EXPECT_TRUE(Near(writer.GetY(), 1.25));
+    EXPECT_TRUE(Near(writer.GetY(), 1.0 + 0.1 * lines + 0.15));
+}
+
+// A heading that fits its line but not the Part's 2 in cell keeps one line,
+// with the body beside it; a wrapped heading that reaches the bottom continues
+// on the next page.
+TEST(DescriptionPages, HeadingLinesKeepToTheirCellsAndBreakWithThePage)
+{
+    TestForce force;
+    ForceDocumentView view = force.View();
+    {
+        ForceDocumentWriter writer(view);
+        const auto pdf = NewDocument();
+        writer.SetFlow(0.0, 1.0, true);
+        writer.WriteDescriptionEntry(*pdf, Repeat("Long ", 12) + "Title", "Q", "Beside.");
+        const std::vector<PdfDrawOp> texts = Texts(*pdf);
+        ASSERT_EQ(texts.size(), 2u);
+        EXPECT_GT(texts[0].textWidth, 2.0);
+        EXPECT_LE(texts[0].textX + texts[0].textWidth, texts[0].x + texts[0].w);
+        EXPECT_TRUE(Near(texts[1].y, 1.023));
+        EXPECT_GE(texts[1].textX, texts[0].textX + texts[0].textWidth);
+    }
+    ForceDocumentWriter writer(view);
+    const auto pdf = NewDocument();
+    writer.SetFlow(0.0, 10.35, true);
+    writer.WriteDescriptionEntry(*pdf, Repeat("Overlong ", 40) + "Overlong", "Q", "Body.");
+    const std::vector<PdfDrawOp> texts = Texts(*pdf);
+    ASSERT_GE(texts.size(), 3u);
+    EXPECT_EQ(texts[0].page, 1);
+    EXPECT_TRUE(Near(texts[0].y, 10.36));
+    EXPECT_EQ(texts[1].page, 2);
+    EXPECT_TRUE(Near(texts[1].y, 0.01 + 0.01));
+    for (const PdfDrawOp& op : texts)
+        EXPECT_LE(op.y + 0.1, 10.5 + 1e-9) << op.text.utf8_string();
 }
 
 // The body loop ends because a one-line multi-line cell always takes at least

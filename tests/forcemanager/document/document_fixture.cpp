@@ -15,8 +15,6 @@
 
 namespace document_test {
 
-namespace {
-
 void AddWeapon(WeaponManager& weapons, const wxString& name, int range, int rav1, int rav2, const wxString& cardText,
                int tv, int sa6)
 {
@@ -24,6 +22,8 @@ void AddWeapon(WeaponManager& weapons, const wxString& name, int range, int rav1
     weapons.Add(name, 0.5f, range, hasRAV, rav1, rav2, cardText, -1, -1, -1, -1, -1, sa6, 1.0f, 10, 1, true, true,
                 true, true, true, true, false, 4, tv, false, -1, true, 0);
 }
+
+namespace {
 
 void AddUpgrade(UpgradeManager& upgrades, const wxString& name, const wxString& label, int value3, int maxCount,
                 bool amp, int id)
@@ -62,7 +62,9 @@ FactionTable LoadFactions()
     return table;
 }
 
-std::unique_ptr<Catalogues> MakeCatalogues()
+}  // namespace
+
+std::unique_ptr<Catalogues> NewCatalogues()
 {
     auto cat = std::make_unique<Catalogues>();
     AddWeapon(cat->weapons, "Rail Gun", 24, 6, 3, "Ammo", 30, 0);
@@ -111,15 +113,15 @@ std::unique_ptr<Catalogues> MakeCatalogues()
     return cat;
 }
 
-}  // namespace
-
 const Catalogues& SharedCatalogues()
 {
-    static const std::unique_ptr<Catalogues> catalogues = MakeCatalogues();
+    static const std::unique_ptr<Catalogues> catalogues = NewCatalogues();
     return *catalogues;
 }
 
-TestForce::TestForce() : cat(SharedCatalogues()), support(cat.support)
+TestForce::TestForce() : TestForce(SharedCatalogues()) {}
+
+TestForce::TestForce(const Catalogues& catalogues) : cat(catalogues), support(cat.support)
 {
     budget.SetTotalFromText("3000");
 }
@@ -183,9 +185,9 @@ ForceDocumentView TestForce::View()
     view.doctrineSelection = doctrineSelection;
     view.doctrineName = doctrineName;
     view.doctrineId = doctrineId;
-    view.playerName = "Player One";
-    view.playerHandle = "P1";
-    view.playerEmail = "p1@example.org";
+    view.playerName = playerName;
+    view.playerHandle = playerHandle;
+    view.playerEmail = playerEmail;
     view.userModels = userModels;
     view.printEveryModel = printEveryModel;
     view.printDetail = printDetail;

@@ -64,9 +64,16 @@ struct Catalogues {
     FactionTable factions;
 };
 const Catalogues& SharedCatalogues();
+// A catalogue set of its own, as the shared one, for a test that adds records.
+std::unique_ptr<Catalogues> NewCatalogues();
+// A weapon as the test catalogues hold theirs: RAVs below 0 are missing, sa6 the
+// weapon SA in slot 6 (-1 none).
+void AddWeapon(WeaponManager& weapons, const wxString& name, int range, int rav1, int rav2, const wxString& cardText,
+               int tv, int sa6);
 
 struct TestForce {
     TestForce();
+    explicit TestForce(const Catalogues& catalogues);
 
     // A model kept for the life of the force.
     const Model* AddModel(const ModelBuilder& builder);
@@ -100,6 +107,9 @@ struct TestForce {
     wxString doctrineName;
     int doctrineId = 0;
     bool userModels = false;
+    wxString playerName = "Player One";
+    wxString playerHandle = "P1";
+    wxString playerEmail = "p1@example.org";
     bool printEveryModel = true;
     int printDetail = 1;
     bool printReference = true;

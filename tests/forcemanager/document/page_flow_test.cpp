@@ -54,6 +54,33 @@ TEST(ForceDocumentPages, HeaderAndFooterOfPageOne)
     EXPECT_TRUE(Near(bars[1].y, 10.28) && Near(bars[1].alpha, 0.1));
 }
 
+// Capitals for every letter, in the C locale the tests run in as the program does.
+TEST(ForceDocumentPages, NamesInCapitalsWhateverTheirScript)
+{
+    TestForce force;
+    force.forceName = L"Zoë Сила Ω";
+    force.factionText = L"Zoë Сила Ω";
+    force.customFaction = true;
+    force.doctrineSelection = 1;
+    force.doctrineName = L"ëarly Ωrder";
+    const int squad = force.AddSquad();
+    force.roster.SetSquadLabel(squad, L"Сила");
+    force.Buy(squad, force.Vehicle(L"Zoë Сила Ω"));
+    ForceDocumentView view = force.View();
+    ForceDocumentWriter writer(view);
+    const auto pdf = writer.BuildForceDocument();
+
+    const std::vector<PdfDrawOp> header = Texts(*pdf, 1);
+    ASSERT_GE(header.size(), 2u);
+    EXPECT_EQ(header[0].text, L"ZOË СИЛА Ω");  // the shadow
+    EXPECT_EQ(header[1].text, L"ZOË СИЛА Ω");
+    EXPECT_TRUE(Near(FindText(*pdf, L"ZOË СИЛА Ω").x, 0.02));
+    // The roster's faction and doctrine, the card's name (shadow and name) and its label.
+    EXPECT_EQ(CountText(*pdf, L"ZOË СИЛА Ω"), 5);
+    EXPECT_TRUE(HasText(*pdf, L"ËARLY ΩRDER (PAGE 31)"));
+    EXPECT_TRUE(HasText(*pdf, L"СИЛА-1"));
+}
+
 TEST(ForceDocumentPages, OneUserModelMarksEveryHeaderPage)
 {
     TestForce force;
