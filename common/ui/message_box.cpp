@@ -27,3 +27,8 @@ MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler)
     Handler() = std::move(handler);
     return previous;
 }
+
+bool AskYesNo(const wxString& question, const wxString& caption, wxWindow* parent)
+{
+    return wxMessageBox(question, caption, wxYES_NO | wxICON_QUESTION, parent) == wxYES;
+}
