@@ -1,4 +1,5 @@
 // The notebook's pages, the menu bar, the About box and every event connection.
+#include <wx/accel.h>
 #include <wx/grid.h>
 #include <wx/menu.h>
 #include <wx/notebook.h>
@@ -53,6 +54,12 @@ void DRAMIKFrame::BuildMenus()
                                     wxITEM_NORMAL));
     menuBar->Append(helpMenu, "Help");
     SetMenuBar(menuBar);
+
+    // Under GTK the letter of "&Options" takes Alt+O before the Open item's
+    // accelerator is looked at. The window's own table is asked first, while
+    // the key is still with the focused control, so Alt+O opens a force.
+    wxAcceleratorEntry open(wxACCEL_ALT, 'O', ID_MENUITEM_OPEN);
+    SetAcceleratorTable(wxAcceleratorTable(1, &open));
 }
 
 void DRAMIKFrame::ConnectEvents()

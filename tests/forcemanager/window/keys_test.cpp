@@ -1,8 +1,9 @@
-// Keys of the force builder as a player uses them: Escape ends Player Info and
-// Print Options as their Cancel buttons do, and nothing is saved or written.
+// Keys of the force builder as a player uses them: Alt+O, pressed as real keys,
+// opens a force as File > Open does, although the Options menu has the same
+// letter; Escape ends Player Info and Print Options as their Cancel buttons
+// do, and nothing is saved or written.
 #include <string>
 
-#include <wx/dir.h>
 #include <wx/filefn.h>
 #include <wx/menu.h>
 #include <wx/textctrl.h>
@@ -20,6 +21,8 @@
 #include "ui/platform_launch.h"
 
 namespace {
+
+const wxString DISCARD = "Unsaved changes will be lost!  Continue anyway?";
 
 // The player's part in a dialog: new texts in Player Info's boxes, if any, then Escape.
 template <class Dialog>
@@ -67,6 +70,28 @@ protected:
 };
 
 }  // namespace
+
+TEST_F(ForceFilesWindow, AltOPressedAsKeysOpensAForceAsFileOpenDoes)
+{
+    ASSERT_TRUE(HaveXdotool()) << "xdotool is needed (scripts/install-deps installs it)";
+    // The Options menu keeps its letter.
+    EXPECT_EQ(frame->GetMenuBar()->GetMenuLabel(1), "&Options");
+
+    // Unsaved changes are asked about first; No opens nothing.
+    Access::Dirty(frame) = true;
+    wxTEST_DIALOG(PressKeysInWindow("ZEK Force Manager", {"alt+o"}),
+                  ExpectMessageBox(DISCARD, "Please confirm", wxICON_QUESTION, wxID_NO));
+    EXPECT_EQ(frame->GetTitle(), "ZEK Force Manager");
+
+    // With the typing focus in the force name box, the key still opens a force.
+    Access::Dirty(frame) = false;
+    Access::NameBox(frame)->SetFocus();
+    base.Write("forces/Rebel Army.zfl", ForceFileFixtureBytes(ForceFileFixture()));
+    wxTEST_DIALOG(PressKeysInWindow("ZEK Force Manager", {"alt+o"}),
+                  wxExpectModal<wxSingleChoiceDialog>("Select force to load:", "VOSKU Alert!", {"Rebel Army.zfl"},
+                                                      frame, 0));
+    EXPECT_EQ(frame->GetTitle(), "ZEK Force Manager [Rebel Army.zfl]");
+}
 
 TEST_F(DialogKeys, EscapeInPlayerInfoEndsTheSaveAndTheExportWithNothingWritten)
 {
