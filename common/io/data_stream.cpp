@@ -10,6 +10,53 @@
 #include <unistd.h>
 #include <utility>
 
+namespace {
+
+// Strict UTF-8: the shortest form of every code point up to U+10FFFF, and no
+// surrogate halves (U+D800 to U+DFFF). Anything else cannot be written back
+// as it was read, so it is not text of these files.
+bool IsValidUtf8(const unsigned char* p, std::size_t n)
+{
+    std::size_t i = 0;
+    while (i < n) {
+        const unsigned char lead = p[i];
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        std::size_t follow = 0;
+        unsigned char low = 0x80, high = 0xBF;  // range of the byte after the lead
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            follow = 1;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            follow = 2;
+            if (lead == 0xE0)
+                low = 0xA0;  // below: an overlong form
+            else if (lead == 0xED)
+                high = 0x9F;  // above: a surrogate
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            follow = 3;
+            if (lead == 0xF0)
+                low = 0x90;  // below: an overlong form
+            else if (lead == 0xF4)
+                high = 0x8F;  // above: beyond U+10FFFF
+        } else {
+            return false;  // a continuation byte, C0, C1 or F5 to FF
+        }
+        if (n - i <= follow)
+            return false;  // cut short
+        if (p[i + 1] < low || p[i + 1] > high)
+            return false;
+        for (std::size_t k = 2; k <= follow; ++k)
+            if (p[i + k] < 0x80 || p[i + k] > 0xBF)
+                return false;
+        i += follow + 1;
+    }
+    return true;
+}
+
+}  // namespace
+
 DataReader::DataReader(std::string bytes) : bytes_(std::move(bytes)) {}
 
 bool DataReader::Take(std::size_t n, const unsigned char*& out)
@@ -34,14 +81,26 @@ bool DataReader::ReadInt32(std::int32_t& out)
     return true;
 }
 
-bool DataReader::ReadString(wxString& out)
+bool DataReader::TakeText(const unsigned char*& text, std::size_t& length)
 {
     std::int32_t raw = 0;
     if (!ReadInt32(raw))
         return false;
-    const std::uint32_t length = static_cast<std::uint32_t>(raw);
+    length = static_cast<std::uint32_t>(raw);
+    if (!Take(length, text))
+        return false;
+    if (!IsValidUtf8(text, length)) {
+        ok_ = false;
+        return false;
+    }
+    return true;
+}
+
+bool DataReader::ReadString(wxString& out)
+{
     const unsigned char* p = nullptr;
-    if (!Take(length, p))
+    std::size_t length = 0;
+    if (!TakeText(p, length))
         return false;
     out = length == 0 ? wxString() : wxString::FromUTF8(reinterpret_cast<const char*>(p), length);
     return true;
@@ -49,11 +108,9 @@ bool DataReader::ReadString(wxString& out)
 
 bool DataReader::SkipString()
 {
-    std::int32_t raw = 0;
-    if (!ReadInt32(raw))
-        return false;
     const unsigned char* p = nullptr;
-    return Take(static_cast<std::uint32_t>(raw), p);
+    std::size_t length = 0;
+    return TakeText(p, length);
 }
 
 bool DataReader::ReadDouble(double& out)

@@ -19,7 +19,10 @@ public:
     explicit DataReader(std::string bytes);
 
     bool ReadInt32(std::int32_t& out);
-    // Unsigned 32-bit byte count, then that many UTF-8 bytes.
+    // Unsigned 32-bit byte count, then that many bytes of UTF-8. Bytes that are
+    // not valid UTF-8 (a code point above U+10FFFF, a surrogate, an overlong
+    // form, a sequence cut short) fail the read like a short file: every string
+    // read is one that WriteString writes back byte for byte.
     bool ReadString(wxString& out);
     // Passes over a string whose text is not wanted; fails where ReadString fails.
     bool SkipString();
@@ -36,6 +39,8 @@ public:
 
 private:
     bool Take(std::size_t n, const unsigned char*& out);
+    // The bytes of one string, checked to be UTF-8.
+    bool TakeText(const unsigned char*& text, std::size_t& length);
 
     std::string bytes_;
     std::size_t pos_ = 0;

@@ -1,5 +1,6 @@
 #include "ui/message_box.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <wx/msgdlg.h>
@@ -26,6 +27,35 @@ MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler)
     MessageBoxHandler previous = std::move(Handler());
     Handler() = std::move(handler);
     return previous;
+}
+
+GatheredMessages::GatheredMessages(std::size_t capacity)
+    : capacity_(capacity), scope_([this](const wxString& message, const wxString&, long) {
+          Add(message);
+          return wxOK;
+      })
+{
+}
+
+void GatheredMessages::Add(const wxString& text)
+{
+    if (std::find(texts_.begin(), texts_.end(), text) != texts_.end())
+        return;
+    if (texts_.size() < capacity_)
+        texts_.push_back(text);
+    else
+        overflowed_ = true;
+}
+
+wxString GatheredMessages::Joined() const
+{
+    std::vector<wxString> lines = texts_;
+    if (overflowed_)
+        lines.push_back("...");
+    wxString joined;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        joined += (i == 0 ? "" : "\n") + lines[i];
+    return joined;
 }
 
 bool AskYesNo(const wxString& question, const wxString& caption, wxWindow* parent)

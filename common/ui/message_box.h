@@ -6,8 +6,10 @@
 // Beside it, the one way both programs ask a Yes/No question before they
 // discard, overwrite or print anything (AskYesNo).
 
+#include <cstddef>
 #include <functional>
 #include <utility>
+#include <vector>
 
 #include <wx/string.h>
 
@@ -33,6 +35,29 @@ public:
 
 private:
     MessageBoxHandler previous_;
+};
+
+// For the life of a scope, the boxes shown through ShowMessageBox are gathered
+// instead of shown (each answered OK): each text once, in the order first
+// shown, at most `capacity` of them. A long run of routines that each may
+// refuse with a box (the purchases of a force being opened) then ends in one
+// box that lists them, whatever a damaged file holds.
+class GatheredMessages {
+public:
+    explicit GatheredMessages(std::size_t capacity);
+    GatheredMessages(const GatheredMessages&) = delete;
+    GatheredMessages& operator=(const GatheredMessages&) = delete;
+
+    void Add(const wxString& text);
+    // The texts one below the other, and a last line "..." when texts beyond
+    // the capacity were left out; "" when none was shown.
+    wxString Joined() const;
+
+private:
+    std::size_t capacity_;
+    std::vector<wxString> texts_;
+    bool overflowed_ = false;
+    ScopedMessageBoxHandler scope_;
 };
 
 // Asks a Yes/No question with the question icon over the given window and

@@ -247,6 +247,9 @@ void DRAMIKFrame::NewModel()
 
     standIns.Clear(skuField);
     ShowText(skuCopyField, wxString());
+    // The shop address goes with the SKU: its page is hidden outside official
+    // mode, so a player could neither see nor clear one left behind.
+    standIns.Clear(urlField);
     ShowControlLater(buyMiniButton, false);
     standIns.SetSelection(hardnessChoice, wxNOT_FOUND);
     EnableLater(hardnessChoice, false);

@@ -48,8 +48,6 @@ wxString DRAMIKFrame::LoadModel(const wxString& folder, const wxString& fileName
 
     StoredModel stored;
     const StoredModelStatus status = ReadStoredModelFile(editorState.GetBaseFolder() + folder + fileName, stored);
-    // The limits this box switches off refuse nothing during the replay.
-    standIns.SetValue(ignoreLimitsCheck, true);
 
     switch (status) {
     case StoredModelStatus::Ok:
@@ -76,6 +74,20 @@ wxString DRAMIKFrame::LoadModel(const wxString& folder, const wxString& fileName
     if (!StoredSAIdsFit(stored, saManager.GetCount()))
         return fail(ModelLoadFailure::SAData);
 
+    // The limits this box switches off refuse nothing during the replay, and
+    // only the replay ticks it. A replay refused part-way puts it back as it
+    // stood: left ticked, it would keep the limits off unseen and go into the
+    // next save.
+    const bool limitsIgnored = standIns.IsChecked(ignoreLimitsCheck);
+    standIns.SetValue(ignoreLimitsCheck, true);
+    const auto endRefusedReplay = [this, limitsIgnored] {
+        if (standIns.IsChecked(ignoreLimitsCheck) == limitsIgnored)
+            return;
+        standIns.SetValue(ignoreLimitsCheck, limitsIgnored);
+        // As the box's own click: the hard points and the hardness follow it.
+        ApplyDamageTrack();
+    };
+
     editorState.SetChassisSizeBonus(stored.chassisSizeBonus);
     model.SetStoredName(stored.storedName);
     standIns.ChangeValue(nameField, StoresModelName(version) ? stored.modelName : name);
@@ -87,15 +99,19 @@ wxString DRAMIKFrame::LoadModel(const wxString& folder, const wxString& fileName
     standIns.SetSelection(movementClassChoice, stored.movementClass);
     ApplyMovementClassChoice();
 
-    if (!StoredAffiliationFits(stored, factions.GetFactionCount()))
+    if (!StoredAffiliationFits(stored, factions.GetFactionCount())) {
+        endRefusedReplay();
         return fail(ModelLoadFailure::AffiliationData);
+    }
     ApplyStoredAffiliation(stored);
     // The manufacturers of the affiliation the combo box now selects (a typed
     // name may have selected the entry it names), else of affiliation 0.
     const int selectedAffiliation = standIns.GetSelection(affiliationCombo);
     const int affiliation = selectedAffiliation == wxNOT_FOUND ? 0 : affiliationList.GetID(selectedAffiliation);
-    if (!StoredManufacturerFits(stored, factions, affiliation))
+    if (!StoredManufacturerFits(stored, factions, affiliation)) {
+        endRefusedReplay();
         return fail(ModelLoadFailure::ManufacturerData);
+    }
     ApplyStoredManufacturer(stored, affiliation);
 
     standIns.SetSelection(taskChoice, stored.task);
@@ -119,8 +135,10 @@ wxString DRAMIKFrame::LoadModel(const wxString& folder, const wxString& fileName
     RefreshCatalogues();
 
     const wxString equipment = ReplayStoredEquipment(stored, batch);
-    if (equipment != MODEL_LOAD_OK)
+    if (equipment != MODEL_LOAD_OK) {
+        endRefusedReplay();
         return equipment;
+    }
 
     const wxString sku = StoresSku(version) ? stored.sku : wxString();
     standIns.ChangeValue(skuField, sku);

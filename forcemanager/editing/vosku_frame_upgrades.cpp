@@ -15,15 +15,18 @@
 
 #include "force/number_texts.h"
 #include "rules/upgrade_rules.h"
+#include "ui/message_box.h"
 #include "vosku_constants.h"
 
 namespace ur = upgrade_rules;
 
 namespace {
 
+// Through the one road of message boxes, so that a force being opened can
+// gather its refusals into one box.
 void Alert(const wxString& text)
 {
-    wxMessageBox(text, APP_SHORT_NAME + " Alert!", wxOK | wxICON_EXCLAMATION);
+    ShowMessageBox(text, APP_SHORT_NAME + " Alert!", wxOK | wxICON_EXCLAMATION);
 }
 
 int DT(const SquadMember& unit)

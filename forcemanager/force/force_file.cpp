@@ -1,5 +1,6 @@
 #include "force/force_file.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 #include <utility>
@@ -337,6 +338,18 @@ ForceFileStatus CheckForceSelections(const StoredForce& force, int factionEntrie
         problem = wxString::Format("faction selection %i", force.factionSelection);
     else if (force.doctrineSelection < 0 || force.doctrineSelection >= doctrineEntries)
         problem = wxString::Format("doctrine selection %i", force.doctrineSelection);
+    if (detail)
+        *detail = problem;
+    return problem.empty() ? ForceFileStatus::Ok : ForceFileStatus::Damaged;
+}
+
+ForceFileStatus CheckStoredSquadSizes(const StoredForce& force, int maxMembers, wxString* detail)
+{
+    wxString problem;
+    for (std::size_t s = 0; s < force.squads.size() && problem.empty(); ++s)
+        if (force.squads[s].units.size() > static_cast<std::size_t>(std::max(maxMembers, 0)))
+            problem = wxString::Format("squad %i: %i members", static_cast<int>(s + 1),
+                                       static_cast<int>(force.squads[s].units.size()));
     if (detail)
         *detail = problem;
     return problem.empty() ? ForceFileStatus::Ok : ForceFileStatus::Damaged;

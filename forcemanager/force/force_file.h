@@ -37,6 +37,11 @@ constexpr std::int32_t FORCE_FILE_TYPED_FACTION = -1;
 // Bought for the whole squad: the file keeps it once per squad, with the first
 // unit that holds it, and buying it back gives it to every unit again.
 constexpr std::int32_t SQUAD_WIDE_UPGRADE_ID = 33;
+// Members a stored squad may hold, whatever the squad size limits: the
+// generator builds squads of up to 99 units and a squad bought without "Hard
+// Limit Squads" is not held to the limits. A force file is read with the larger
+// of this and the largest maximum of the size limits.
+constexpr int MIN_STORED_SQUAD_MEMBER_LIMIT = 99;
 // Largest force file read. A force of a thousand squads of 99 units each takes
 // about 4 MB; the bound keeps what a crafted file can make the reader hold small.
 constexpr std::uintmax_t MAX_FORCE_FILE_BYTES = 16u * 1024u * 1024u;
@@ -173,6 +178,10 @@ std::string ForceFileBytes(const StoredForce& force);
 // selection is not below doctrineEntries.
 ForceFileStatus CheckForceSelections(const StoredForce& force, int factionEntries, int doctrineEntries,
                                      wxString* detail = nullptr);
+
+// Damaged when a squad holds more than maxMembers members: no squad may hold
+// that many, so the file is refused before anything of it is applied.
+ForceFileStatus CheckStoredSquadSizes(const StoredForce& force, int maxMembers, wxString* detail = nullptr);
 
 // Reads a force file from disk through the shared regular-file reader (at most
 // MAX_FORCE_FILE_BYTES) and parses it.

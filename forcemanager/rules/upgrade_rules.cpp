@@ -113,11 +113,26 @@ int WeaponMounts(const Model& model, int weaponId)
     return mounts;
 }
 
+wxString UpgradeRefusalName(const UpgradeManager& upgrades, int upgradeId)
+{
+    if (!upgrades.FindByID(upgradeId))
+        return wxString::Format("upgrade id %i", upgradeId);
+    return upgrades.GetNameByID(upgradeId);
+}
+
+wxString AmpWeaponRefusal(const Catalogues& catalogues, int upgradeId, int weaponId)
+{
+    const WeaponRecord* weapon = catalogues.weapons.GetRecordByID(weaponId);
+    const wxString weaponName = weapon ? weapon->GetName() : wxString::Format("weapon id %i", weaponId);
+    return "Cannot Purchase " + UpgradeRefusalName(catalogues.upgrades, upgradeId) + ".\n" + weaponName +
+           " cannot be Amped.";
+}
+
 wxString CheckPurchaseRules(const Catalogues& catalogues, const PurchaseScene& scene, int upgradeId, int ampWeaponId)
 {
     const UpgradeManager& upgrades = catalogues.upgrades;
     const SquadMember& unit = scene.unit;
-    const wxString prefix = "Cannot Purchase " + upgrades.GetNameByID(upgradeId);
+    const wxString prefix = "Cannot Purchase " + UpgradeRefusalName(upgrades, upgradeId);
 
     int max = upgrades.GetMaxCountByID(upgradeId);
     const int limitWeapon = upgrades.GetValue15ByID(upgradeId);
@@ -130,9 +145,9 @@ wxString CheckPurchaseRules(const Catalogues& catalogues, const PurchaseScene& s
         if (AnyBought(unit, [&](int id) { return upgrades.IsAmpByID(id); }))
             return prefix + "\nOnly 1 Amped weapon allowed.";
         if (ampWeaponId != -1) {
-            const wxString weapon = catalogues.weapons.GetNameByID(ampWeaponId);
-            if (!catalogues.weapons.CanBeAmpedByName(weapon))
-                return prefix + ".\n" + weapon + " cannot be Amped.";
+            const WeaponRecord* weapon = catalogues.weapons.GetRecordByID(ampWeaponId);
+            if (!weapon || !catalogues.weapons.CanBeAmpedByName(weapon->GetName()))
+                return AmpWeaponRefusal(catalogues, upgradeId, ampWeaponId);
         }
     }
 

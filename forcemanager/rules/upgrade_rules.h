@@ -52,6 +52,15 @@ struct PurchaseScene {
     bool forceOfficerActive = false;
 };
 
+// An upgrade's name in a refusal text: the catalogue's, or for an id that the
+// catalogue lacks (read from a file) the id itself, "upgrade id 57", never "None".
+wxString UpgradeRefusalName(const UpgradeManager& upgrades, int upgradeId);
+// The refusal of an Amp upgrade for a weapon that cannot be amped: "Cannot
+// Purchase " + name + ".\n" + weapon name + " cannot be Amped.". A weapon that
+// the catalogue lacks, or none at all (-1, as a file may store it), is named
+// by its id, "weapon id 4711".
+wxString AmpWeaponRefusal(const Catalogues& catalogues, int upgradeId, int weaponId);
+
 // The purchase rules 1 to 11 in their order (count, Amp, armour, FIST, movement,
 // combat engineer, command, pilot, aircraft, vehicle, APA/ECM): the text of the
 // first that fails, or "" when all pass. ampWeaponId is -1 when the weapon is

@@ -1,6 +1,7 @@
 #include "settings/settings_file.h"
 
 #include <string>
+#include <utility>
 
 #include "io/data_stream.h"
 
@@ -34,9 +35,10 @@ std::vector<std::uint8_t> EncodeSettings(const VoskuSettings& settings)
     return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
 }
 
-SettingsReadResult DecodeSettings(const std::vector<std::uint8_t>& bytes, VoskuSettings& settings)
+namespace {
+
+SettingsReadResult Decode(DataReader& reader, VoskuSettings& settings)
 {
-    DataReader reader(std::string(bytes.begin(), bytes.end()));
     std::int32_t first = 0;
     if (!reader.ReadInt32(first) || first > SETTINGS_VERSION)
         return SettingsReadResult::NotRead;
@@ -45,7 +47,8 @@ SettingsReadResult DecodeSettings(const std::vector<std::uint8_t>& bytes, VoskuS
         return SettingsReadResult::OldFormat;
     }
     // Each field is stored as soon as it is whole; the reader refuses a string
-    // longer than the bytes left, and every read after a failed one fails too.
+    // longer than the bytes left or not UTF-8, and every read after a failed
+    // one fails too, so the fields from the damage on keep their values.
     std::int32_t packed = 0;
     if (reader.ReadInt32(packed))
         UnpackPrintOptions(packed, settings);
@@ -59,12 +62,22 @@ SettingsReadResult DecodeSettings(const std::vector<std::uint8_t>& bytes, VoskuS
     return SettingsReadResult::Current;
 }
 
+}  // namespace
+
+SettingsReadResult DecodeSettings(const std::vector<std::uint8_t>& bytes, VoskuSettings& settings)
+{
+    DataReader reader(std::string(bytes.begin(), bytes.end()));
+    return Decode(reader, settings);
+}
+
 SettingsReadResult ReadSettingsFile(const wxString& path, VoskuSettings& settings)
 {
     std::string bytes;
-    if (!ReadWholeFile(path, bytes))
+    if (ReadRegularFile(path, bytes, MAX_SETTINGS_FILE_BYTES) != FileReadStatus::Ok)
         return SettingsReadResult::NotRead;
-    return DecodeSettings(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), settings);
+    // The reader takes the bytes over: the file is held once.
+    DataReader reader(std::move(bytes));
+    return Decode(reader, settings);
 }
 
 bool WriteSettingsFile(const wxString& path, const VoskuSettings& settings)

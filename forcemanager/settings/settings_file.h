@@ -11,6 +11,9 @@
 // The version word of the current layout. A smaller first word is an old file
 // whose first word is the packed print options themselves.
 constexpr std::int32_t SETTINGS_VERSION = 12;
+// Largest settings file read: a few hundred bytes is usual. A larger file is
+// taken as damaged and refused from its size, before any of it is read.
+constexpr std::uintmax_t MAX_SETTINGS_FILE_BYTES = 8 * 1024;
 
 struct VoskuSettings {
     bool printEveryModel = true;
@@ -20,8 +23,9 @@ struct VoskuSettings {
 };
 
 enum class SettingsReadResult {
-    // Missing, unreadable, not a regular file, too short for its first word, or
-    // of a later version: nothing was changed.
+    // Missing, unreadable, not a regular file, larger than
+    // MAX_SETTINGS_FILE_BYTES, too short for its first word, or of a later
+    // version: nothing was changed.
     NotRead,
     // An old file: only the three print options were decoded; the caller empties
     // the six player strings.

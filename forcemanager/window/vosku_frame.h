@@ -373,8 +373,9 @@ private:
     void SaveForce();
     void ResetForce();
     // Open after the file was read and checked: the stored force replaces the
-    // current one through the pages' routines; answers the model names the
-    // library lacks, each once, in the order first met.
+    // current one through the pages' routines, whose refusals show as boxes
+    // (Open gathers them into one); answers the model names the library
+    // lacks, each once, in the order first met.
     std::vector<wxString> ApplyStoredForce(const StoredForce& stored, const wxString& fileName);
     // Squad s of the file; false when the roster does not place it at s.
     bool OpenStoredSquad(const StoredSquad& stored, int s, std::vector<wxString>& missing);

@@ -22,6 +22,7 @@
 #include "force/number_texts.h"
 #include "io/data_stream.h"
 #include "io/file_names.h"
+#include "rules/upgrade_rules.h"
 #include "settings/name_dialog.h"
 #include "ui/message_box.h"
 #include "vosku_constants.h"
@@ -30,6 +31,9 @@
 namespace {
 
 const wxString MAIN_TITLE = "ZEK Force Manager";
+
+// Lines of the one box of refusals after a load; a last line "..." says there were more.
+constexpr std::size_t MAX_LISTED_REFUSALS = 20;
 
 // What a bunker costs on top of its weapon: per space, and the weapon's mount.
 constexpr int BUNKER_SPACE_TV = 25;
@@ -210,12 +214,25 @@ void DRAMIKFrame::OpenForce()
         status = CheckForceSelections(stored, FactionEntryCount(factions),
                                       std::max(1, DoctrineEntryCount(factions, factionId)));
     }
+    if (status == ForceFileStatus::Ok)
+        status = CheckStoredSquadSizes(
+            stored, std::max(MIN_STORED_SQUAD_MEMBER_LIMIT, static_cast<int>(squadSizeLimits.LargestMaximum())));
     if (status != ForceFileStatus::Ok) {
         Error(ForceFileStatusMessage(status, fileName));
         return;
     }
 
-    const std::vector<wxString> missing = ApplyStoredForce(stored, fileName);
+    std::vector<wxString> missing;
+    wxString refusals;
+    {
+        // Every box that the purchases of the load raise goes into one box
+        // after it: a file of many refused units cannot flood the screen.
+        GatheredMessages gathered(MAX_LISTED_REFUSALS);
+        missing = ApplyStoredForce(stored, fileName);
+        refusals = gathered.Joined();
+    }
+    if (!refusals.empty())
+        Alert(refusals);
     if (missing.empty())
         return;
     wxArrayString names;
@@ -340,8 +357,15 @@ bool DRAMIKFrame::OpenStoredSquad(const StoredSquad& stored, int s, std::vector<
             continue;
         selectedMember = squadRoster.GetMember(s, targets[m]);
         selectedMemberRow = targets[m];
-        for (const StoredUpgrade& upgrade : stored.units[m].upgrades)
+        for (const StoredUpgrade& upgrade : stored.units[m].upgrades) {
+            // An Amp stored without its weapon is dropped with a refusal: the
+            // purchase would ask for a weapon, and a load asks nothing.
+            if (upgrade.amp && upgrade.weaponId == -1) {
+                Alert(upgrade_rules::AmpWeaponRefusal({upgradeManager, *weaponManager, *saManager}, upgrade.id, -1));
+                continue;
+            }
             PurchaseUpgrade(selectedMember, upgrade.id, upgrade.amp ? upgrade.weaponId : -1);
+        }
     }
 
     if (stored.squadClass == 0) {

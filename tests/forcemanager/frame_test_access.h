@@ -68,7 +68,12 @@ struct VoskuFrameTestAccess {
         f->userModelsItem->Check(userModels);
     }
 
-    // ---- Player ----
+    // ---- Print options and player ----
+    // Every model, detail and reference as "1|1|1".
+    static wxString PrintOptions(DRAMIKFrame* f)
+    {
+        return wxString::Format("%d|%d|%d", f->printEveryModel ? 1 : 0, f->printDetail, f->printReference ? 1 : 0);
+    }
     static wxString Player(DRAMIKFrame* f) { return f->playerName + "|" + f->playerHandle + "|" + f->playerEmail; }
     static wxString Defaults(DRAMIKFrame* f)
     {

@@ -8,6 +8,7 @@
 #include "fixtures/sa_fixture.h"
 #include "io/data_file.h"
 #include "io/data_stream.h"
+#include "saved_files/file_mutations.h"
 #include "temp_base_folder.h"
 
 namespace {
@@ -289,6 +290,9 @@ TEST(SAFile, RefusedFilesLeaveTheCatalogueAlone)
         {"truncated", truncated, DataFileStatus::Damaged},
         {"count 1001", HeaderOnly(12, 1001), DataFileStatus::Damaged},
         {"1001 records", SAFileBytes(std::vector<SAFixture>(1001, Named("Many"))), DataFileStatus::Damaged},
+        {"a name above U+10FFFF",
+         WithRawBytes(SAFileBytes({Named("One"), Named("Two@#@#")}), "@#@#", "\xF4\x90\x80\x80"),
+         DataFileStatus::Damaged},
     };
     TempBaseFolder base;
     for (const Case& c : cases) {

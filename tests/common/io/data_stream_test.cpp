@@ -100,6 +100,72 @@ TEST(DataReader, SkippingAStringPassesAndFailsWhereReadingItDoes)
     }
 }
 
+TEST(DataReader, TakesExactlyTheUtf8ThatTheWriterWritesBackByteForByte)
+{
+    struct Case {
+        const char* what;
+        std::string text;
+        bool valid;
+    };
+    const Case cases[] = {
+        {"empty", "", true},
+        {"ASCII", "Zeta 7", true},
+        {"a NUL inside", std::string("a\0b", 3), true},
+        {"2 bytes", "\xC3\xA9", true},
+        {"2 bytes, smallest", "\xC2\x80", true},
+        {"2 bytes, largest", "\xDF\xBF", true},
+        {"3 bytes", "\xE2\x82\xAC", true},
+        {"3 bytes, smallest", "\xE0\xA0\x80", true},
+        {"just below the surrogates", "\xED\x9F\xBF", true},
+        {"just above the surrogates", "\xEE\x80\x80", true},
+        {"U+FFFF", "\xEF\xBF\xBF", true},
+        {"4 bytes", "\xF0\x9F\x98\x80", true},
+        {"4 bytes, smallest", "\xF0\x90\x80\x80", true},
+        {"U+10FFFF", "\xF4\x8F\xBF\xBF", true},
+        {"mixed", "Ob\xC3\xA9lix \xE2\x82\xAC\xF0\x9F\x98\x80!", true},
+        // What fuzzing found emptied on the way back: above U+10FFFF.
+        {"U+110000", "\xF4\x90\x80\x80", false},
+        {"name with U+13FFFF", "Bob\xF4\xBF\xBF\xBF", false},
+        {"F5 lead", "\xF5\x80\x80\x80", false},
+        {"FF byte", "\xFF", false},
+        {"surrogate D800", "\xED\xA0\x80", false},
+        {"surrogate DFFF", "\xED\xBF\xBF", false},
+        {"surrogate pair", "\xED\xA0\xBD\xED\xB8\x80", false},
+        {"overlong 2 bytes", "\xC0\xAF", false},
+        {"overlong C1", "\xC1\xBF", false},
+        {"overlong 3 bytes", "\xE0\x80\xAF", false},
+        {"overlong 4 bytes", "\xF0\x80\x80\xAF", false},
+        {"overlong NUL", "\xC0\x80", false},
+        {"cut 2 bytes", "a\xC3", false},
+        {"cut 3 bytes", "\xE2\x82", false},
+        {"cut 4 bytes", "x\xF0\x9F\x98", false},
+        {"cut and followed", "\xE2\x82z", false},
+        {"lone continuation", "\x80", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DataWriter framed;
+        framed.WriteInt32(static_cast<std::int32_t>(c.text.size()));
+        framed.WriteBytes(c.text);
+        framed.WriteInt32(7);
+        DataReader reader(framed.Bytes());
+        wxString text = "before";
+        EXPECT_EQ(reader.ReadString(text), c.valid);
+        std::int32_t after = 0;
+        EXPECT_EQ(reader.ReadInt32(after), c.valid) << "a refused string fails the rest of the file";
+        EXPECT_EQ(reader.Ok(), c.valid);
+        DataReader skipper(framed.Bytes());
+        EXPECT_EQ(skipper.SkipString(), c.valid);
+        if (!c.valid)
+            continue;
+        EXPECT_EQ(after, 7);
+        DataWriter back;
+        back.WriteString(text);
+        back.WriteInt32(7);
+        EXPECT_EQ(back.Bytes(), framed.Bytes());
+    }
+}
+
 TEST(Extended, SpecialValuesAndRoundTrip)
 {
     unsigned char b[10] = {};

@@ -21,6 +21,7 @@
 #include "files/stored_model.h"
 #include "io/data_stream.h"
 #include "named_pipe.h"
+#include "saved_files/file_mutations.h"
 #include "saved_files/model_file_fixture.h"
 #include "ui/platform_launch.h"
 
@@ -40,6 +41,7 @@ constexpr int TRANSPORT = 51;
 constexpr int HEAVY_FIELD_GUN = 4;   // one per model
 constexpr int AFTERBURNERS = 30;     // aircraft only
 constexpr int BOLSTERED_FRAME = 39;  // Reinforced
+constexpr int MEDIC_TEAM = 38;       // infantry only
 
 std::vector<wxString> Items(const wxListBox* list)
 {
@@ -153,7 +155,17 @@ protected:
         ASSERT_EQ(chmod(base.File(relative).fn_str(), 0444), 0);
     }
 
+    // A saved model file, read back.
+    StoredModel Saved(const wxString& relative) const
+    {
+        StoredModel saved;
+        EXPECT_EQ(ReadStoredModel(Read(relative), saved), StoredModelStatus::Ok) << relative;
+        return saved;
+    }
+
     bool IgnoreLimitsChecked() const { return Find<wxCheckBox>("ID_CHECKBOX3")->IsChecked(); }
+    wxString ShopAddress() const { return Find<wxTextCtrl>("ID_TEXTCTRL11")->GetValue(); }
+    bool BuyMiniShown() const { return Find("ID_BUTTON1")->IsShown(); }
     std::vector<wxString> SAList() const { return Items(Find<wxListBox>("ID_LISTBOX8")); }
     std::vector<wxString> LocationList(const char* name) const { return Items(Find<wxListCtrl>(name)); }
 };
@@ -452,6 +464,10 @@ TEST_F(ModelFilesTest, BrokenFilesAreRefusedWithoutReadingPastThem)
     newerMaker.manufacturerId = 4;
     ModelFileFixture hugeCount = CustomWalker();
     hugeCount.rawSaCount = 0x40000000;
+    ModelFileFixture nameNotUtf8 = CustomWalker();
+    nameNotUtf8.storedName = "Old @#@";
+    ModelFileFixture makerNotUtf8 = CustomWalker();
+    makerNotUtf8.manufacturerName = "Forge @#@";
 
     const char* damaged = "File damaged or incomplete!\n[U] Broken cannot be read.\nAborting file loading.";
     const char* factions = "Factions.dat needs to be updated!\n[U] Broken Requires data not available.\n"
@@ -465,6 +481,11 @@ TEST_F(ModelFilesTest, BrokenFilesAreRefusedWithoutReadingPastThem)
          "ERR - File damaged or incomplete"},
         {"negative affiliation", ModelFileBytes(negativeFaction), damaged, "DRAMIK Error!",
          "ERR - File damaged or incomplete"},
+        // Text that could not be written back as it was read.
+        {"a name with a surrogate", WithRawBytes(ModelFileBytes(nameNotUtf8), "@#@", "\xED\xA0\x80"), damaged,
+         "DRAMIK Error!", "ERR - File damaged or incomplete"},
+        {"a maker cut inside a character", WithRawBytes(ModelFileBytes(makerNotUtf8), "@#@", "\xF0\x9F\x98"),
+         damaged, "DRAMIK Error!", "ERR - File damaged or incomplete"},
         {"larger than any model", complete + std::string(MAX_MODEL_FILE_BYTES + 1 - complete.size(), '\0'), damaged,
          "DRAMIK Error!", "ERR - File damaged or incomplete"},
         {"empty file", "", "File version mismatch!\nAborting file loading.", "DRAMIK Error!",
@@ -490,11 +511,15 @@ TEST_F(ModelFilesTest, BrokenFilesAreRefusedWithoutReadingPastThem)
         wxTEST_DIALOG(result = frame->LoadModel(USER_MODELS_FOLDER, "[U] Broken.zmd", false),
                       ExpectMessageBox(c.message, c.caption, wxICON_ERROR));
         EXPECT_EQ(result, c.result);
-        // What the load applied before it ended stays.
+        // What the load applied before it ended stays, but the limits box
+        // stands as it stood before the load, unticked or ticked.
         EXPECT_EQ(frame->GetTitle(), UNTITLED);
-        EXPECT_TRUE(IgnoreLimitsChecked());
+        EXPECT_FALSE(IgnoreLimitsChecked());
+        Find<wxCheckBox>("ID_CHECKBOX3")->SetValue(true);
         EXPECT_NO_DIALOG(result = frame->LoadModel(USER_MODELS_FOLDER, "[U] Broken.zmd", true));
         EXPECT_EQ(result, c.result);
+        EXPECT_TRUE(IgnoreLimitsChecked());
+        Find<wxCheckBox>("ID_CHECKBOX3")->SetValue(false);
     }
     // A file that is not there has no header either.
     wxString result;
@@ -699,4 +724,134 @@ TEST_F(ModelFilesTest, BatchExportWritesEveryOfficialCardWithItsLog)
     }
     EXPECT_EQ(Read("data/logs/DRAMIK_Batch_PDF_Export_log.txt"), expected);
     EXPECT_EQ(frame->GetTitle(), UNTITLED);
+}
+
+// The shop address sits on the Official page, hidden outside official mode:
+// a design begun after a model with one must not carry it, in either mode.
+TEST_F(ModelFilesTest, NewDesignCarriesNoShopAddressFromTheModelBefore)
+{
+    const std::vector<wxString> officialFiles = SampleOfficialModelFiles();
+    const auto bastion = std::find(officialFiles.begin(), officialFiles.end(), "Bastion.zmd");
+    ASSERT_NE(bastion, officialFiles.end());
+    const int bastionIndex = static_cast<int>(bastion - officialFiles.begin());
+    for (const bool official : {false, true}) {
+        SCOPED_TRACE(official ? "official mode" : "user mode");
+        if (official)
+            OfficialMode();
+        ASSERT_NO_FATAL_FAILURE(StartWindow());
+        ASSERT_EQ(frame->IsOfficialMode(), official);
+        if (official) {
+            wxTEST_DIALOG(Menu(DRAMIKFrame::ID_MENUITEM_OPEN_OFFICIAL),
+                          ExpectModelChoice(frame, officialFiles, bastionIndex));
+        } else {
+            wxTEST_DIALOG(Menu(DRAMIKFrame::ID_MENUITEM_OPEN_OFFICIAL),
+                          ExpectModelChoice(frame, officialFiles, bastionIndex),
+                          ExpectMessageBox("Official ZEK File!\nDRAMIK is set to read-only.", "DRAMIK Alert!",
+                                           wxICON_EXCLAMATION));
+        }
+        ASSERT_EQ(ShopAddress(), "https://minis.example/dunmar/bastion");
+        ASSERT_TRUE(BuyMiniShown());
+
+        EXPECT_NO_DIALOG(Menu(DRAMIKFrame::ID_MENUITEM_NEW));
+        EXPECT_EQ(ShopAddress(), "");
+        EXPECT_FALSE(BuyMiniShown());
+        Find<wxTextCtrl>("ID_TEXTCTRL1")->SetValue("Scout");
+        EXPECT_NO_DIALOG(Menu(DRAMIKFrame::ID_MENUITEM_SAVE));
+        const wxString fileName = official ? "Scout.zmd" : "[U] Scout.zmd";
+        const wxString folder = official ? "models/official/" : "models/user/";
+        const StoredModel saved = Saved(folder + fileName);
+        EXPECT_EQ(saved.url, "");
+        EXPECT_EQ(saved.sku, "");
+
+        // Opened again, the design offers no shop.
+        if (official) {
+            std::vector<wxString> files = officialFiles;
+            files.push_back(fileName);
+            std::sort(files.begin(), files.end());
+            const int index = static_cast<int>(std::find(files.begin(), files.end(), fileName) - files.begin());
+            wxTEST_DIALOG(Menu(DRAMIKFrame::ID_MENUITEM_OPEN_OFFICIAL), ExpectModelChoice(frame, files, index));
+        } else {
+            wxTEST_DIALOG(Menu(DRAMIKFrame::ID_MENUITEM_OPEN_USER), ExpectModelChoice(frame, {fileName}, 0));
+        }
+        EXPECT_EQ(frame->GetTitle(), "ZEK Construction Program [" + fileName.BeforeLast('.') + "]");
+        EXPECT_EQ(ShopAddress(), "");
+        EXPECT_FALSE(BuyMiniShown());
+    }
+}
+
+// A batch whose last model is refused part-way, kept by No at the closing
+// question: the half-built model holds neither the address of the model
+// before it nor the limits that the replay switched off, and its save writes
+// neither. A batch whose last model loads is emptied by its New the same way.
+TEST_F(ModelFilesTest, BatchRefusedPartWayLeavesNothingHiddenForTheNextSave)
+{
+    ModelFileFixture shop = CustomWalker();
+    shop.ignoreLimits = false;
+    WriteUserModel("[U] Alpha.zmd", shop);
+    // Four autoguns are two hard points more than the walker has; the team
+    // of medics is offered to infantry only.
+    ModelFileFixture medic;
+    medic.largestWeaponId = MEDIUM_AUTOGUN;
+    medic.largestSaId = MEDIC_TEAM;
+    medic.Block(ModelFileBlock::Front) = {Mount(MEDIUM_AUTOGUN), Mount(MEDIUM_AUTOGUN), Mount(MEDIUM_AUTOGUN),
+                                          Mount(MEDIUM_AUTOGUN)};
+    medic.saIds = {MEDIC_TEAM};
+    WriteUserModel("[U] Medic.zmd", medic);
+    ASSERT_NO_FATAL_FAILURE(StartWindow());
+    ASSERT_FALSE(IgnoreLimitsChecked());
+
+    wxTEST_DIALOG(Menu(DRAMIKFrame::ID_MENUITEM_BATCH_UPDATE),
+                  ExpectQuestion(UNSAVED, "Please confirm", frame, wxID_NO),
+                  ExpectMessageBox("Batch Update Summary:\n\nTotal Files: 2\nTotal Failed: 1", "DRAMIK Info",
+                                   wxICON_INFORMATION));
+    EXPECT_EQ(Read("data/logs/DRAMIK_Batch_Update_log.txt"), "DRAMIK 1.8.18 Batch Update Log File\r\n"
+                                                             "[U] Alpha.zmd - OK\r\n"
+                                                             "[U] Medic.zmd - ERR - Medic Team\r\n");
+    // The half-built model stays, with the limits on again: its hard points
+    // show the overrun.
+    EXPECT_EQ(frame->GetTitle(), UNTITLED);
+    EXPECT_EQ(LocationList("ID_LISTCTRL1").size(), 4u);
+    EXPECT_FALSE(IgnoreLimitsChecked());
+    EXPECT_EQ(Find<wxTextCtrl>("ID_TEXTCTRL8")->GetValue(), "-2/6");
+    EXPECT_EQ(ShopAddress(), "");
+    EXPECT_FALSE(BuyMiniShown());
+    wxTEST_DIALOG(Menu(DRAMIKFrame::ID_MENUITEM_SAVE),
+                  ExpectQuestion("Overwrite existing file?", "DRAMIK Alert!", frame, wxID_YES));
+    const StoredModel saved = Saved("models/user/[U] Medic.zmd");
+    EXPECT_FALSE(saved.header.ignoreLimits);
+    EXPECT_EQ(saved.url, "");
+    EXPECT_EQ(saved.sku, "");
+
+    // The last model loads: the New that ends the batch takes its address away.
+    base.Remove("models/user/[U] Medic.zmd");
+    wxTEST_DIALOG(Menu(DRAMIKFrame::ID_MENUITEM_BATCH_UPDATE),
+                  ExpectMessageBox("Batch Update Summary:\n\nTotal Files: 1\nTotal Failed: 0", "DRAMIK Info",
+                                   wxICON_INFORMATION));
+    EXPECT_EQ(frame->GetTitle(), UNTITLED);
+    EXPECT_EQ(ShopAddress(), "");
+    EXPECT_FALSE(BuyMiniShown());
+}
+
+// An Open that ends part-way (here at a maker the factions file lacks) keeps
+// the model begun, but not the limits the replay switched off.
+TEST_F(ModelFilesTest, OpenRefusedPartWaySavesNoIgnoredLimits)
+{
+    ModelFileFixture newerMaker = CustomWalker();
+    newerMaker.ignoreLimits = false;
+    newerMaker.affiliationId = 1;
+    newerMaker.manufacturerId = 4;
+    WriteUserModel("[U] Maker.zmd", newerMaker);
+    ASSERT_NO_FATAL_FAILURE(StartWindow());
+    ASSERT_FALSE(IgnoreLimitsChecked());
+
+    wxTEST_DIALOG(Menu(DRAMIKFrame::ID_MENUITEM_OPEN_USER), ExpectModelChoice(frame, {"[U] Maker.zmd"}, 0),
+                  ExpectMessageBox("Factions.dat needs to be updated!\n[U] Maker Requires data not available.\n"
+                                   "Aborting file loading.",
+                                   "DRAMIK Error!", wxICON_ERROR));
+    EXPECT_EQ(frame->GetTitle(), UNTITLED);
+    EXPECT_EQ(frame->GetModel().GetType(), MT_ZEK);
+    EXPECT_FALSE(IgnoreLimitsChecked());
+    wxTEST_DIALOG(Menu(DRAMIKFrame::ID_MENUITEM_SAVE),
+                  ExpectQuestion("Overwrite existing file?", "DRAMIK Alert!", frame, wxID_YES));
+    EXPECT_FALSE(Saved("models/user/[U] Maker.zmd").header.ignoreLimits);
 }

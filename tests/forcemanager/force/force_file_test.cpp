@@ -595,6 +595,20 @@ TEST(ForceFile, SelectionsAreCheckedAgainstTheWindowsLists)
     }
 }
 
+TEST(ForceFile, SquadsAreCheckedAgainstTheLargestSquadThereMayBe)
+{
+    StoredForce f;
+    f.squads.resize(3);
+    f.squads[1].units.resize(99);
+    EXPECT_EQ(CheckStoredSquadSizes(f, 99), ForceFileStatus::Ok);
+    f.squads[2].units.resize(100);
+    wxString detail;
+    EXPECT_EQ(CheckStoredSquadSizes(f, 99, &detail), ForceFileStatus::Damaged);
+    EXPECT_EQ(detail, "squad 3: 100 members");
+    EXPECT_EQ(CheckStoredSquadSizes(f, 100), ForceFileStatus::Ok);
+    EXPECT_EQ(CheckStoredSquadSizes(StoredForce(), -1), ForceFileStatus::Ok);
+}
+
 TEST(ForceFile, UpgradesGoToTheKthUnitBoughtForTheirModelName)
 {
     struct Case {

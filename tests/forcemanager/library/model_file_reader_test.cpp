@@ -11,6 +11,7 @@
 #include "model/model_record.h"
 #include "model_file_catalogues.h"
 #include "named_pipe.h"
+#include "saved_files/file_mutations.h"
 #include "saved_files/model_file_fixture.h"
 #include "temp_base_folder.h"
 
@@ -226,6 +227,11 @@ const std::vector<RefusedCase>& RefusedCases()
         {"modification count beyond the bytes left", 9, [](auto& m) { m.rawModCount = 8; }, DAMAGED},
         {"file cut short by one byte", 9, [](auto&) {}, DAMAGED, [](std::string& b) { b.pop_back(); }},
         {"empty file", 9, [](auto&) {}, DAMAGED, [](std::string& b) { b.clear(); }},
+        // Text that is not UTF-8, also where the reader passes over it unread.
+        {"stored name above U+10FFFF", 9, [](auto& m) { m.storedName = "Nm@#@#"; }, DAMAGED,
+         [](std::string& b) { b = WithRawBytes(b, "@#@#", "\xF4\x90\x80\x80"); }},
+        {"SKU with an overlong form", 9, [](auto& m) { m.sku = "X-@#"; }, DAMAGED,
+         [](std::string& b) { b = WithRawBytes(b, "@#", "\xC0\xAF"); }},
     };
     return cases;
 }

@@ -228,6 +228,21 @@ TEST_F(UpgradeRules, AGivenAmpWeaponMustBeAmpable)
     EXPECT_EQ(Check(s, u, AMP, 0), "");
 }
 
+TEST_F(UpgradeRules, WhatTheCataloguesLackIsNamedByItsStoredId)
+{
+    // A force file may name an upgrade or an amped weapon that the data no
+    // longer holds: the refusal says which, never "None" or an empty name.
+    const int s = NewSquad();
+    SquadMember* u = Join(s, Unit("U").Mounts(0, "Gun A", 0, 1));
+    EXPECT_EQ(Check(s, u, 900), "Cannot Purchase upgrade id 900\nMax number would be exceeded.");
+    EXPECT_EQ(Check(s, u, AMP, 4711), "Cannot Purchase Upgrade 5.\nweapon id 4711 cannot be Amped.");
+    EXPECT_EQ(Check(s, u, AMP, 7), "Cannot Purchase Upgrade 5.\nweapon id 7 cannot be Amped.");
+    EXPECT_EQ(AmpWeaponRefusal(catalogues, AMP, -1), "Cannot Purchase Upgrade 5.\nweapon id -1 cannot be Amped.");
+    EXPECT_EQ(AmpWeaponRefusal(catalogues, 900, 2), "Cannot Purchase upgrade id 900.\nBlade cannot be Amped.");
+    EXPECT_EQ(UpgradeRefusalName(upgrades, PLAIN), "Upgrade 2");
+    EXPECT_EQ(UpgradeRefusalName(upgrades, -3), "upgrade id -3");
+}
+
 TEST_F(UpgradeRules, NCORules)
 {
     const int s = NewSquad();

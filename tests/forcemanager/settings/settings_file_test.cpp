@@ -141,6 +141,10 @@ TEST(SettingsBytes, OldLaterShortAndDamagedFiles)
     AddText(nameOnly, "Ann");
     AddInt(nameOnly, 50);  // the handle claims more bytes than are left
     nameOnly.push_back('x');
+    Bytes handleNotUtf8 = bytes({12, 6});
+    AddText(handleNotUtf8, "Ann");
+    AddText(handleNotUtf8, "Bob\xF4\x90\x80\x80");  // above U+10FFFF: it could not be written back
+    AddText(handleNotUtf8, "c@d");
     const Case cases[] = {
         {"an old file of 7 (anything after it ignored)", bytes({7, 12, 0x7FFFFFFF}), SettingsReadResult::OldFormat,
          true, 1, true, b.defaultPlayerName, b.defaultPlayerHandle, b.defaultPlayerEmail},
@@ -161,6 +165,8 @@ TEST(SettingsBytes, OldLaterShortAndDamagedFiles)
         {"a name length of 0xFFFFFFFF", bytes({12, 3, 0xFFFFFFFFu}, "Ann"), SettingsReadResult::Current, true, 0,
          true, b.defaultPlayerName, b.defaultPlayerHandle, b.defaultPlayerEmail},
         {"a handle longer than the bytes left", nameOnly, SettingsReadResult::Current, false, 1, true, "Ann",
+         b.defaultPlayerHandle, b.defaultPlayerEmail},
+        {"a handle that is not UTF-8", handleNotUtf8, SettingsReadResult::Current, false, 1, true, "Ann",
          b.defaultPlayerHandle, b.defaultPlayerEmail},
     };
     for (const Case& c : cases) {
@@ -202,4 +208,25 @@ TEST(SettingsFile, IsWrittenWholeForItsOwnerOnlyAndReadBack)
 
     // No data folder: the write fails without a trace.
     EXPECT_FALSE(WriteSettingsFile(base.Path() + "/missing/settings.dat", s));
+}
+
+TEST(SettingsFile, AFileLargerThanItsBoundIsNotRead)
+{
+    TempBaseFolder base;
+    const wxString path = SettingsFilePath(base.Path());
+    VoskuSettings written;
+    written.defaultPlayerName = "Ann";
+    const Bytes bytes = EncodeSettings(written);
+    std::string file(bytes.begin(), bytes.end());
+    // Whatever follows the e-mail address is not read: the bound alone decides.
+    file.resize(MAX_SETTINGS_FILE_BYTES, 'x');
+    base.Write("data/settings.dat", file);
+    VoskuSettings read = Before();
+    EXPECT_EQ(ReadSettingsFile(path, read), SettingsReadResult::Current);
+    EXPECT_EQ(read.defaultPlayerName, "Ann");
+
+    base.Write("data/settings.dat", file + "x");
+    read = Before();
+    EXPECT_EQ(ReadSettingsFile(path, read), SettingsReadResult::NotRead);
+    ExpectSettings(read, false, 2, false, "Old Name", "Old Handle", "old@example.org");
 }

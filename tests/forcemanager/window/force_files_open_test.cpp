@@ -13,6 +13,8 @@
 #include "expect_message_box.h"
 #include "expect_single_choice.h"
 #include "force_files_access.h"
+#include "force/force_file.h"
+#include "saved_files/file_mutations.h"
 #include "saved_files/force_file_fixture.h"
 
 namespace {
@@ -193,6 +195,17 @@ TEST_F(ForceFilesWindow, ARefusedFileLeavesTheCurrentForceAsItWas)
     negativeSpaces.bunkers = {{"", -1, -1, 0}};
     ForceFileFixture countPastTheData;
     countPastTheData.rawSupportCount = 1000;
+    // Above U+10FFFF: read, it would have been saved back as an empty name.
+    ForceFileFixture nameNotUtf8;
+    nameNotUtf8.playerName = "@@@@";
+    // More members than any squad may hold: refused before one of them is bought.
+    ForceFileFixture hugeSquad;
+    hugeSquad.options = 3;
+    hugeSquad.squads.resize(1);
+    hugeSquad.squads[0].units.assign(5000, {"Ridgeback", {}, {}});
+    ForceFileFixture oneTooMany;
+    oneTooMany.squads.resize(1);
+    oneTooMany.squads[0].units.assign(MIN_STORED_SQUAD_MEMBER_LIMIT + 1, {"Nobody", {}, {}});
     const std::string example = ForceFileFixtureBytes(TypedFactionForce());
     const Case cases[] = {
         {"version 7", ForceFileFixtureBytes(v7), "File version invalid for: f.zfl"},
@@ -204,6 +217,10 @@ TEST_F(ForceFilesWindow, ARefusedFileLeavesTheCurrentForceAsItWas)
         {"doctrine outside the box", ForceFileFixtureBytes(badDoctrine), "Force file damaged: f.zfl"},
         {"negative extra spaces", ForceFileFixtureBytes(negativeSpaces), "Force file damaged: f.zfl"},
         {"support count past the data", ForceFileFixtureBytes(countPastTheData), "Force file damaged: f.zfl"},
+        {"player name not UTF-8", WithRawBytes(ForceFileFixtureBytes(nameNotUtf8), "@@@@", "\xF4\x90\x80\x80"),
+         "Force file damaged: f.zfl"},
+        {"a squad of 5,000 members", ForceFileFixtureBytes(hugeSquad), "Force file damaged: f.zfl"},
+        {"a squad of 100 members", ForceFileFixtureBytes(oneTooMany), "Force file damaged: f.zfl"},
         {"empty file", "", "Force file damaged: f.zfl"},
         {"cut in the header", example.substr(0, 30), "Force file damaged: f.zfl"},
         {"cut before the bunker count", example.substr(0, example.size() - 4), "Force file damaged: f.zfl"},
@@ -226,6 +243,19 @@ TEST_F(ForceFilesWindow, ARefusedFileLeavesTheCurrentForceAsItWas)
         EXPECT_TRUE(Access::Dirty(frame));
         Access::Bunkers(frame).Remove(0);
     }
+}
+
+TEST_F(ForceFilesWindow, ASquadOfAsManyMembersAsTheGeneratorBuildsIsRead)
+{
+    ForceFileFixture f;
+    f.squads.resize(1);
+    f.squads[0].units.assign(MIN_STORED_SQUAD_MEMBER_LIMIT, {"Nobody", {}, {}});
+    base.Write("forces/f.zfl", ForceFileFixtureBytes(f));
+    wxTEST_DIALOG(OpenForce(frame),
+                  wxExpectModal<wxSingleChoiceDialog>("Select force to load:", ALERT, {"f.zfl"}, frame, 0),
+                  wxExpectModal<wxSingleChoiceDialog>("Models Not Found:", ALERT, {"Nobody"}, frame, 0));
+    EXPECT_EQ(frame->GetTitle(), "ZEK Force Manager [f.zfl]");
+    EXPECT_EQ(Access::Roster(frame).GetSquadCount(), 1);
 }
 
 TEST_F(ForceFilesWindow, AReadOnlyFileIsWarnedAboutAndStillLoaded)

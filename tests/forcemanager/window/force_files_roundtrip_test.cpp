@@ -110,3 +110,35 @@ TEST_F(ForceFilesWindow, AForceOfEveryKindOfRecordSavesToTheBytesItWasOpenedFrom
     ASSERT_TRUE(ReadWholeFile(ForcePath("Every Kind.zfl"), again));
     EXPECT_EQ(again, saved);
 }
+
+TEST_F(ForceFilesWindow, TheRefusalsOfALoadShowInOneBoxAfterItAndNothingIsAsked)
+{
+    // Both hard limits: an Attack squad takes six Ridgebacks, and two more are
+    // refused alike. The first unit's Amp was stored without its weapon, which
+    // the purchase would ask for; the second unit names an upgrade that the
+    // catalogue does not hold.
+    ForceFileFixture f;
+    f.options = 3;
+    f.tvp = 60000;
+    ForceFileSquad attack;
+    attack.units.assign(8, {"Ridgeback", {}, {}});
+    attack.units[0].upgrades = {{SAMPLE_AMP_UPGRADE, -1}};
+    attack.units[1].upgrades = {{900, {}}};
+    f.squads = {attack};
+    base.Write("forces/Refused.zfl", ForceFileFixtureBytes(f));
+
+    const wxString amp = frame->GetUpgradeManager().GetNameByID(SAMPLE_AMP_UPGRADE);
+    wxTEST_DIALOG(OpenForce(frame),
+                  wxExpectModal<wxSingleChoiceDialog>("Select force to load:", ALERT, {"Refused.zfl"}, frame, 0),
+                  ExpectMessageBox("Attack Squad limit reached.\n"
+                                   "Cannot Purchase " + amp + ".\nweapon id -1 cannot be Amped.\n"
+                                   "Cannot Purchase upgrade id 900\nMax number would be exceeded.",
+                                   ALERT, wxICON_EXCLAMATION));
+    // The force loads as the rules let it.
+    EXPECT_EQ(frame->GetTitle(), "ZEK Force Manager [Refused.zfl]");
+    ASSERT_EQ(Access::Roster(frame).GetSquadCount(), 1);
+    EXPECT_EQ(Access::Roster(frame).GetMemberCount(0), 6);
+    for (int m = 0; m < 6; ++m)
+        EXPECT_EQ(Access::Roster(frame).GetMember(0, m)->GetUpgradeCount(), 0) << m;
+    EXPECT_FALSE(Access::Dirty(frame));
+}

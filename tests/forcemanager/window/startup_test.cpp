@@ -1,6 +1,11 @@
+#include <cstdint>
+#include <fstream>
 #include <iterator>
+#include <string>
 #include <utility>
 #include <vector>
+
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -8,9 +13,11 @@
 #include <wx/testing.h>
 
 #include "expect_message_box.h"
+#include "frame_test_access.h"
 #include "named_pipe.h"
 #include "sample_base/sample_base.h"
 #include "saved_files/file_mutations.h"
+#include "settings/settings_file.h"
 #include "temp_base_folder.h"
 #include "top_level_windows.h"
 #include "ui/main_window_start.h"
@@ -46,7 +53,47 @@ std::vector<int> CatalogueCounts(const DRAMIKFrame& frame)
             frame.GetFactions().GetFactionCount()};
 }
 
+// Bytes this process has read so far through read() and its kin.
+std::uintmax_t BytesReadByProcess()
+{
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    std::uintmax_t value = 0;
+    while (io >> key >> value)
+        if (key == "rchar:")
+            return value;
+    ADD_FAILURE() << "no rchar in /proc/self/io";
+    return 0;
+}
+
 }  // namespace
+
+TEST(VoskuStartup, ASettingsFileOfAGibibyteIsPassedOverUnread)
+{
+    TempBaseFolder base;
+    ASSERT_TRUE(WriteSampleBaseFolder(base.Path()));
+    // A well-formed start that would change every value, then a gibibyte of
+    // holes: the file takes no room on disk, yet a read of it would take 1 GiB.
+    VoskuSettings huge;
+    huge.printEveryModel = false;
+    huge.printDetail = 2;
+    huge.printReference = false;
+    huge.defaultPlayerName = "Huge";
+    const std::vector<std::uint8_t> start = EncodeSettings(huge);
+    base.Write("data/settings.dat", std::string(start.begin(), start.end()));
+    ASSERT_EQ(truncate(base.File("data/settings.dat").fn_str(), std::int64_t(1) << 30), 0);
+
+    const std::uintmax_t before = BytesReadByProcess();
+    DRAMIKFrame* frame = CreateMainWindow<DRAMIKFrame>();
+    const std::uintmax_t read = BytesReadByProcess() - before;
+    ASSERT_NE(frame, nullptr);
+    // The data files, models and fonts of the sample folder take a few MiB.
+    EXPECT_LT(read, std::uintmax_t(64) << 20) << "the settings file was read";
+    EXPECT_EQ(VoskuFrameTestAccess::PrintOptions(frame), "1|1|1");
+    EXPECT_EQ(VoskuFrameTestAccess::Defaults(frame), "||");
+    EXPECT_EQ(VoskuFrameTestAccess::Player(frame), "||");
+    DestroyAllTopLevelWindows();
+}
 
 TEST(VoskuStartup, SampleBaseFolderStartsAndReadsEveryFile)
 {
