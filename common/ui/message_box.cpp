@@ -57,3 +57,8 @@ wxString GatheredMessages::Joined() const
         joined += (i == 0 ? "" : "\n") + lines[i];
     return joined;
 }
+
+bool AskYesNo(const wxString& question, const wxString& caption, wxWindow* parent)
+{
+    return wxMessageBox(question, caption, wxYES_NO | wxICON_QUESTION, parent) == wxYES;
+}

@@ -2,6 +2,9 @@
 // The one road by which the shared classes show a message box. It calls
 // wxMessageBox (no parent window) unless a handler has been installed; headless
 // tests install one to record the box instead of needing a display.
+//
+// Beside it, the one way both programs ask a Yes/No question before they
+// discard, overwrite or print anything (AskYesNo).
 
 #include <cstddef>
 #include <functional>
@@ -9,6 +12,8 @@
 #include <vector>
 
 #include <wx/string.h>
+
+class wxWindow;
 
 // Receives what wxMessageBox would: the message, the caption and the style.
 // Its result stands for the box's answer (wxOK, wxYES, wxNO...).
@@ -54,3 +59,9 @@ private:
     bool overflowed_ = false;
     ScopedMessageBoxHandler scope_;
 };
+
+// Asks a Yes/No question with the question icon over the given window and
+// answers true only for Yes. No, Escape and the close box (which the toolkit
+// answers as Cancel) all mean "don't". The box is the toolkit's own, shown
+// directly, so that window tests answer it as any other box.
+bool AskYesNo(const wxString& question, const wxString& caption, wxWindow* parent);

@@ -1,7 +1,6 @@
 // The About box, "Buy Mini" with its SKU mirror, the unsaved-changes question
 // and closing the window.
 #include <wx/button.h>
-#include <wx/msgdlg.h>
 #include <wx/notebook.h>
 #include <wx/textctrl.h>
 
@@ -41,8 +40,7 @@ bool DRAMIKFrame::ConfirmDiscardChanges()
 {
     if (!model.IsDirty())
         return true;
-    return wxMessageBox("Unsaved changes will be lost!  Continue anyway?", "Please confirm",
-                        wxYES_NO | wxICON_QUESTION, this) != wxNO;
+    return AskYesNo("Unsaved changes will be lost!  Continue anyway?", "Please confirm", this);
 }
 
 void DRAMIKFrame::OnClose(wxCloseEvent& /*event*/)

@@ -5,7 +5,6 @@
 #include <wx/checkbox.h>
 #include <wx/choicdlg.h>
 #include <wx/listbox.h>
-#include <wx/msgdlg.h>
 #include <wx/textctrl.h>
 
 #include "dramik_constants.h"
@@ -54,10 +53,7 @@ ModelSaveResult DRAMIKFrame::WriteModelFile(bool batch, BackgroundWriter* writer
     const ModelDesignView view = MakeDesignView(locations);
     const ModelSaveResult result = SaveModelFile(
         view, batch,
-        [this] {
-            return wxMessageBox("Overwrite existing file?", "DRAMIK Alert!", wxYES_NO | wxICON_QUESTION, this) !=
-                   wxNO;
-        },
+        [this] { return AskYesNo("Overwrite existing file?", "DRAMIK Alert!", this); },
         writer);
     // The title names the file once its writing was attempted (or handed to
     // the writer), and stays when it failed.
@@ -125,7 +121,7 @@ bool DRAMIKFrame::ExportPDF(bool batch)
     const ModelDesignView view = MakeDesignView(locations);
     DesignCardPrinter printer(fittedWeapons, cardSAs);
     const bool written = ExportDesignCard(printer, view, batch, [this] {
-        return wxMessageBox("Overwrite existing file?", "DRAMIK Alert!", wxYES_NO | wxICON_QUESTION, this) != wxNO;
+        return AskYesNo("Overwrite existing file?", "DRAMIK Alert!", this);
     });
     // Drawing a card shows the model's damage control in its field.
     ShowText(dcField, model.GetDCText());
@@ -147,9 +143,7 @@ void DRAMIKFrame::PrintModel()
 BatchCallbacks DRAMIKFrame::MakeBatchCallbacks()
 {
     BatchCallbacks callbacks;
-    callbacks.confirm = [this](const wxString& question) {
-        return wxMessageBox(question, "Please confirm", wxYES_NO | wxICON_QUESTION, this) != wxNO;
-    };
+    callbacks.confirm = [this](const wxString& question) { return AskYesNo(question, "Please confirm", this); };
     callbacks.loadModel = [this](const wxString& modelFolder, const wxString& fileName) {
         BuildAffiliationList();
         return LoadModel(modelFolder, fileName, true);

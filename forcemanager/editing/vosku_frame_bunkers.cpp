@@ -15,6 +15,7 @@
 #include "force/number_texts.h"
 #include "rules/bunker_rules.h"
 #include "ui/entry_dialogs.h"
+#include "ui/message_box.h"
 #include "window/vosku_frame.h"
 
 namespace {
@@ -140,8 +141,7 @@ void DRAMIKFrame::OnGridBunkerWeaponsCellLeftDClick(wxGridEvent& event)
         Alert(refusal);
         return;
     }
-    if (hadWeapon &&
-        wxMessageBox("Replace existing weapon?", "VOSKU Alert!", wxYES_NO | wxICON_QUESTION, this) != wxYES)
+    if (hadWeapon && !AskYesNo("Replace existing weapon?", "VOSKU Alert!", this))
         return;
     budget.AddSpent(0, 0, BunkerMountCharge(tv, hadWeapon, oldTV, hadTurret));
     ShowTVPFigures();

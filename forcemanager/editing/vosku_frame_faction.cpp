@@ -33,17 +33,29 @@ void RestoreTypedBox(wxTextCtrl* box, const wxString& stored)
 
 void DRAMIKFrame::OnTextCtrlTVPText(wxCommandEvent&)
 {
+    const int before = budget.GetTotal();
     if (!budget.SetTotalFromText(textCtrl2->GetValue()))
         RestoreTypedBox(textCtrl2, budget.GetTotalText());
     budget.SetUpgradeAllowance(doctrineId == 8);
     ShowTVPFigures();
+    if (budget.GetTotal() != before)
+        dirty = true;
 }
 
 void DRAMIKFrame::OnTextCtrlC3BonusText(wxCommandEvent&)
 {
+    const int before = c3Tally.GetBonus();
     if (!c3Tally.SetBonusFromText(textCtrl6->GetValue()))
         RestoreTypedBox(textCtrl6, c3Tally.GetBonusText());
     textCtrl7->SetValue(c3Tally.GetTotalText());
+    if (c3Tally.GetBonus() != before)
+        dirty = true;
+}
+
+void DRAMIKFrame::OnTextCtrlForceNameText(wxCommandEvent&)
+{
+    // The name is the force file's name: a new one is a force not yet saved.
+    dirty = true;
 }
 
 void DRAMIKFrame::ShowTVPFigures()
@@ -115,6 +127,7 @@ void DRAMIKFrame::OnComboBoxFactionSelected(wxCommandEvent& event)
     // nine entries that typed text is compared with.
     if (event.GetEventType() == wxEVT_COMBOBOX && comboBox1->GetSelection() >= 0)
         customFaction = false;
+    dirty = true;
     UpdateFactionFilters();
     ApplyDoctrineChange();
     const int faction = customFaction ? -1 : factionList.GetID(comboBox1->GetSelection());
@@ -139,6 +152,8 @@ void DRAMIKFrame::OnComboBoxFactionTextUpdated(wxCommandEvent& event)
         customFaction = true;
         OnComboBoxFactionSelected(event);
     }
+    // A typed faction is kept as typed: each letter changes the force.
+    dirty = true;
     // The typed name may be a listed faction in other letter case.
     const wxString wanted = typed.Upper();
     const int entries = std::min(static_cast<int>(comboBox1->GetCount()), TYPED_FACTION_ENTRIES);
@@ -160,5 +175,9 @@ void DRAMIKFrame::OnComboBoxFactionTextUpdated(wxCommandEvent& event)
 
 void DRAMIKFrame::OnChoiceDoctrineSelect(wxCommandEvent&)
 {
+    // A change the player declines puts the choice back on the doctrine in effect.
+    const int before = doctrinePositionInEffect;
     ChangeDoctrine();
+    if (doctrinePositionInEffect != before)
+        dirty = true;
 }

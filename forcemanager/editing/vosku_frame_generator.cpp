@@ -95,6 +95,8 @@ void DRAMIKFrame::OnButtonGenerateForceClick(wxCommandEvent& /*event*/)
     if (!ConfirmDiscardChanges())
         return;
     ResetForce();
+    // The force shown is the run's from here on, even one that builds nothing.
+    dirty = true;
 
     settings.tvpReserve = header.tvpReserve;
     settings.primarySecondary = header.primarySecondary;

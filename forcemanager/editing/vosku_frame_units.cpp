@@ -76,6 +76,7 @@ void DRAMIKFrame::OnGridSquadUnitsCellLeftDClick(wxGridEvent& event)
     if (!squad || row >= squad->GetMemberCount())
         return;
     RemoveUnit(squadIndex, row);
+    dirty = true;
 }
 
 void DRAMIKFrame::OnGridAvailableUnitsCellLeftClick(wxGridEvent& event)
@@ -99,8 +100,8 @@ void DRAMIKFrame::OnGridAvailableUnitsCellLeftDClick(wxGridEvent& event)
     grid4->SelectRow(row);
     // The list is empty without squads; a stale selection buys into nothing.
     Squad* squad = squadRoster.GetSquad(selectedSquad);
-    if (squad)
-        PurchaseUnit(squad, modelList.GetResult(row), true);
+    if (squad && PurchaseUnit(squad, modelList.GetResult(row), true))
+        dirty = true;
     RefreshAvailableUnits();
     ShowTVPFigures();
     RefreshSquadGrids();
@@ -160,7 +161,8 @@ void DRAMIKFrame::OnCheckBoxUnitFilterClick(wxCommandEvent&)
 
 void DRAMIKFrame::OnMenuUserModelsSelected(wxCommandEvent&)
 {
-    // The toolkit has already flipped the check mark.
+    // The toolkit has already flipped the check mark, which the force file keeps.
+    dirty = true;
     RefreshAvailableUnits();
 }
 

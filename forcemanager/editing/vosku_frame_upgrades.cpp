@@ -337,8 +337,8 @@ void DRAMIKFrame::OnGridAvailableUpgradesCellLeftDClick(wxGridEvent& event)
     // without a name that names an upgrade, or without a unit, nothing is bought.
     const int id = upgradeManager.GetIDByName(name);
     if (selectedMember && !name.empty() && upgradeManager.FindByID(id) &&
-        upgradeManager.GetNameByID(id) == name)
-        PurchaseUpgrade(selectedMember, id, -1);
+        upgradeManager.GetNameByID(id) == name && PurchaseUpgrade(selectedMember, id, -1))
+        dirty = true;
     ShowSupportStatus();
 }
 

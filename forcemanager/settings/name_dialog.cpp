@@ -60,6 +60,10 @@ NameDialog::NameDialog(wxWindow* parent, wxWindowID /*id*/, const wxPoint& /*pos
     Button4 = new wxButton(Panel1, ID_BUTTON4, _("Load Default"), wxPoint(160, 160), wxSize(80, 23), 0,
                            wxDefaultValidator, "ID_BUTTON4");
 
+    // No button carries the toolkit's Cancel identifier: Escape and the close
+    // box are pointed at "Cancel" itself.
+    SetEscapeId(ID_BUTTON3);
+
     // Not centred: the dialog opens where the toolkit places a new dialog.
     Bind(wxEVT_BUTTON, &NameDialog::OnButtonOKClick, this, ID_BUTTON1);
     Bind(wxEVT_BUTTON, &NameDialog::OnButtonSetDefaultClick, this, ID_BUTTON2);

@@ -118,6 +118,9 @@ PrintDialog::PrintDialog(wxWindow* parent, wxWindowID /*id*/)
     Button2 = new wxButton(Panel1, ID_BUTTON2, _("Cancel"), wxPoint(112, 168), wxDefaultSize, 0,
                            wxDefaultValidator, "ID_BUTTON2");
     Centre(wxBOTH);
+    // No button carries the toolkit's Cancel identifier: Escape and the close
+    // box are pointed at "Cancel" itself.
+    SetEscapeId(ID_BUTTON2);
 
     Bind(wxEVT_CHECKBOX, &PrintDialog::OnCheckBoxEveryModelClick, this, ID_CHECKBOX1);
     Bind(wxEVT_RADIOBUTTON, &PrintDialog::OnRadioButtonLowDetailSelect, this, ID_RADIOBUTTON2);

@@ -214,6 +214,7 @@ private:
     void OnComboBoxFactionTextUpdated(wxCommandEvent& event);
     void OnTextCtrlTVPText(wxCommandEvent& event);
     void OnTextCtrlC3BonusText(wxCommandEvent& event);
+    void OnTextCtrlForceNameText(wxCommandEvent& event);
     void OnGridSquadsCellClick(wxGridEvent& event);
     void OnButtonAddSquadClick(wxCommandEvent& event);
     void OnButtonRemoveSquadClick(wxCommandEvent& event);
@@ -239,6 +240,8 @@ private:
     void OnMenuPrintSelected(wxCommandEvent& event);
     void OnQuit(wxCommandEvent& event);
     void OnMenuUserModelsSelected(wxCommandEvent& event);
+    // Hard Limit TVP and Hard Limit Squads: the force file keeps their marks.
+    void OnMenuHardLimitSelected(wxCommandEvent& event);
     void OnAbout(wxCommandEvent& event);
     void OnClose(wxCloseEvent& event);
 

@@ -12,7 +12,6 @@
 #include <wx/filefn.h>
 #include <wx/grid.h>
 #include <wx/menu.h>
-#include <wx/msgdlg.h>
 #include <wx/notebook.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
@@ -463,7 +462,7 @@ void DRAMIKFrame::SaveForce()
     const wxString path = folder + fileName;
 
     if (wxFileExists(path)) {
-        if (wxMessageBox("Overwrite existing file?", AlertCaption(), wxYES_NO | wxICON_QUESTION, this) != wxYES)
+        if (!AskYesNo("Overwrite existing file?", AlertCaption(), this))
             return;
         // Checked by its mode bits: the new file replaces the old one by a
         // rename, which a read-only file would not stop.
@@ -545,8 +544,7 @@ bool DRAMIKFrame::ConfirmDiscardChanges()
 {
     if (!dirty)
         return true;
-    return wxMessageBox("Unsaved changes will be lost!  Continue anyway?", "Please confirm",
-                        wxYES_NO | wxICON_QUESTION, this) != wxNO;
+    return AskYesNo("Unsaved changes will be lost!  Continue anyway?", "Please confirm", this);
 }
 
 void DRAMIKFrame::OnClose(wxCloseEvent& /*event*/)

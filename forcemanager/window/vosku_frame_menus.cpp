@@ -1,4 +1,5 @@
 // The notebook's pages, the menu bar, the About box and every event connection.
+#include <wx/accel.h>
 #include <wx/grid.h>
 #include <wx/menu.h>
 #include <wx/notebook.h>
@@ -53,6 +54,12 @@ void DRAMIKFrame::BuildMenus()
                                     wxITEM_NORMAL));
     menuBar->Append(helpMenu, "Help");
     SetMenuBar(menuBar);
+
+    // Under GTK the letter of "&Options" takes Alt+O before the Open item's
+    // accelerator is looked at. The window's own table is asked first, while
+    // the key is still with the focused control, so Alt+O opens a force.
+    wxAcceleratorEntry open(wxACCEL_ALT, 'O', ID_MENUITEM_OPEN);
+    SetAcceleratorTable(wxAcceleratorTable(1, &open));
 }
 
 void DRAMIKFrame::ConnectEvents()
@@ -75,6 +82,7 @@ void DRAMIKFrame::ConnectHeader()
     VOSKU_CONNECT(ID_COMBOBOX1, wxEVT_COMBOBOX, OnComboBoxFactionSelected);
     VOSKU_CONNECT(ID_COMBOBOX1, wxEVT_TEXT, OnComboBoxFactionTextUpdated);
     VOSKU_CONNECT(ID_TEXTCTRL2, wxEVT_TEXT, OnTextCtrlTVPText);
+    VOSKU_CONNECT(ID_TEXTCTRL1, wxEVT_TEXT, OnTextCtrlForceNameText);
 }
 
 void DRAMIKFrame::ConnectSquadsPage()
@@ -111,7 +119,6 @@ void DRAMIKFrame::ConnectUnitsPage()
 
 void DRAMIKFrame::ConnectMenus()
 {
-    // Hard Limit TVP and Hard Limit Squads have no handler: their marks are read where needed.
     VOSKU_CONNECT(ID_MENUITEM_NEW, wxEVT_MENU, OnMenuNewSelected);
     VOSKU_CONNECT(ID_MENUITEM_OPEN, wxEVT_MENU, OnMenuOpenSelected);
     VOSKU_CONNECT(ID_MENUITEM_SAVE, wxEVT_MENU, OnMenuSaveSelected);
@@ -120,6 +127,14 @@ void DRAMIKFrame::ConnectMenus()
     VOSKU_CONNECT(ID_MENUITEM_QUIT, wxEVT_MENU, OnQuit);
     VOSKU_CONNECT(ID_MENUITEM_USERMODELS, wxEVT_MENU, OnMenuUserModelsSelected);
     VOSKU_CONNECT(ID_MENUITEM_ABOUT, wxEVT_MENU, OnAbout);
+    // Their marks are read where they apply; choosing one only changes the force.
+    VOSKU_CONNECT(ID_MENUITEM_HARDLIMITTVP, wxEVT_MENU, OnMenuHardLimitSelected);
+    VOSKU_CONNECT(ID_MENUITEM_HARDLIMITSQUADS, wxEVT_MENU, OnMenuHardLimitSelected);
+}
+
+void DRAMIKFrame::OnMenuHardLimitSelected(wxCommandEvent& /*event*/)
+{
+    dirty = true;
 }
 
 void DRAMIKFrame::OnQuit(wxCommandEvent& /*event*/)

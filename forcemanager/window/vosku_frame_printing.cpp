@@ -3,11 +3,11 @@
 #include <wx/choice.h>
 #include <wx/combobox.h>
 #include <wx/filefn.h>
-#include <wx/msgdlg.h>
 #include <wx/textctrl.h>
 
 #include "document/force_export.h"
 #include "settings/print_dialog.h"
+#include "ui/message_box.h"
 #include "window/vosku_frame.h"
 
 void DRAMIKFrame::OnMenuExportPDFSelected(wxCommandEvent& /*event*/)
@@ -42,8 +42,7 @@ void DRAMIKFrame::ExportCheckedForce()
         return;
     // Asked of any existing file; one that may not be written is reported when
     // the document is saved.
-    if (wxFileExists(path) &&
-        wxMessageBox("Overwrite existing file?", ForceAlertCaption(), wxYES_NO | wxICON_QUESTION, this) == wxNO)
+    if (wxFileExists(path) && !AskYesNo("Overwrite existing file?", ForceAlertCaption(), this))
         return;
     if (!RunPrintOptions())
         return;

@@ -2,11 +2,14 @@
 // A running model designer in a fresh sample base folder, with the lookups the
 // main-window tests share.
 
+#include <string>
+
 #include <gtest/gtest.h>
 #include <wx/msgdlg.h>
 #include <wx/testing.h>
 #include <wx/window.h>
 
+#include "io/data_stream.h"
 #include "sample_base/sample_base.h"
 #include "temp_base_folder.h"
 #include "top_level_windows.h"
@@ -31,6 +34,37 @@ protected:
     Window* Find(const char* name) const
     {
         return dynamic_cast<Window*>(wxWindow::FindWindowByName(name, frame));
+    }
+
+    // Run under ASSERT_NO_FATAL_FAILURE: a window that does not start ends the test.
+    void StartWindow()
+    {
+        ASSERT_NE(Start(), nullptr);
+        ASSERT_TRUE(frame->IsStarted());
+    }
+
+    // A menu command as the menu bar sends it.
+    void Menu(wxWindowID id)
+    {
+        wxCommandEvent event(wxEVT_MENU, id);
+        event.SetEventObject(frame);
+        frame->ProcessWindowEvent(event);
+    }
+
+    // The bytes of a file of the base folder.
+    std::string Read(const wxString& relative) const
+    {
+        std::string bytes;
+        EXPECT_TRUE(ReadWholeFile(base.File(relative), bytes)) << relative;
+        return bytes;
+    }
+
+    // The marker file and the pass phrase that switch official mode on at the next start.
+    void OfficialMode() const
+    {
+        const std::string phrase = "Keep the ledger honest.  Stamp only what you checked.  Every card tells the truth.";
+        base.Write("data/dramik.cfg", "official_phrase=" + phrase + "\n");
+        base.Write("ZEK_KT_FAQ_2.txt", phrase);
     }
 
     TempBaseFolder base;

@@ -6,14 +6,19 @@
 #include <wx/image.h>
 #include <wx/modalhook.h>
 
+#include "real_input.h"
+
 namespace {
 
 // The last hook asked: a modal dialog that no wxTEST_DIALOG expectation answered
-// would wait for a user forever, so it fails the test and is dismissed.
+// would wait for a user forever, so it fails the test and is dismissed, unless
+// the test shows it for real keys to answer.
 class DismissUnexpectedDialogs : public wxModalDialogHook {
 protected:
     int Enter(wxDialog* dialog) override
     {
+        if (RealDialogsAllowed())
+            return wxID_NONE;
         ADD_FAILURE() << "unexpected modal dialog \"" << dialog->GetTitle() << "\"";
         return wxID_CANCEL;
     }

@@ -32,7 +32,6 @@
 
 namespace {
 
-const char PHRASE[] = "Keep the ledger honest.  Stamp only what you checked.  Every card tells the truth.";
 constexpr int MODEL_COUNT = 12;
 constexpr int JUMP_JETS = 3;  // walkers and powered armour only
 
@@ -147,32 +146,6 @@ std::string Snapshot(const wxWindow* window)
 
 class BatchReplayTest : public DramikFrameTest {
 protected:
-    void OfficialMode() const
-    {
-        base.Write("data/dramik.cfg", std::string("official_phrase=") + PHRASE + "\n");
-        base.Write("ZEK_KT_FAQ_2.txt", PHRASE);
-    }
-
-    void StartWindow()
-    {
-        ASSERT_NE(Start(), nullptr);
-        ASSERT_TRUE(frame->IsStarted());
-    }
-
-    void Menu(wxWindowID id)
-    {
-        wxCommandEvent event(wxEVT_MENU, id);
-        event.SetEventObject(frame);
-        frame->ProcessWindowEvent(event);
-    }
-
-    std::string Read(const wxString& relative) const
-    {
-        std::string bytes;
-        EXPECT_TRUE(ReadWholeFile(base.File(relative), bytes)) << relative;
-        return bytes;
-    }
-
     template <std::size_t N>
     static void CheckPinned(const std::map<wxString, std::string>& written, const Pinned (&pinned)[N])
     {

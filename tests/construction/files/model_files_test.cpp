@@ -28,7 +28,6 @@
 namespace {
 
 const char UNSAVED[] = "Unsaved changes will be lost!  Continue anyway?";
-const char PHRASE[] = "Keep the ledger honest.  Stamp only what you checked.  Every card tells the truth.";
 const char UNTITLED[] = "ZEK Construction Program [Untitled]";
 
 // Weapon and SA ids of the sample data files.
@@ -146,32 +145,6 @@ private:
 
 class ModelFilesTest : public DramikFrameTest {
 protected:
-    void OfficialMode() const
-    {
-        base.Write("data/dramik.cfg", std::string("official_phrase=") + PHRASE + "\n");
-        base.Write("ZEK_KT_FAQ_2.txt", PHRASE);
-    }
-
-    void StartWindow()
-    {
-        ASSERT_NE(Start(), nullptr);
-        ASSERT_TRUE(frame->IsStarted());
-    }
-
-    void Menu(wxWindowID id)
-    {
-        wxCommandEvent event(wxEVT_MENU, id);
-        event.SetEventObject(frame);
-        frame->ProcessWindowEvent(event);
-    }
-
-    std::string Read(const wxString& relative) const
-    {
-        std::string bytes;
-        EXPECT_TRUE(ReadWholeFile(base.File(relative), bytes)) << relative;
-        return bytes;
-    }
-
     void WriteUserModel(const wxString& fileName, const ModelFileFixture& m, int version = MODEL_FILE_VERSION) const
     {
         base.Write("models/user/" + fileName, ModelFileBytes(m, version));

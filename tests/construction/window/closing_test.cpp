@@ -3,6 +3,7 @@
 
 #include "dramik_frame_fixture.h"
 #include "expect_message_box.h"
+#include "real_input.h"
 #include "ui/platform_launch.h"
 
 namespace {
@@ -56,6 +57,23 @@ TEST_F(DramikFrameTest, ClosingAChangedModelAsksAndNoKeepsWindowAndModel)
     wxTheApp->ProcessIdle();
     EXPECT_FALSE(AnyTopLevelWindowShown());
     EXPECT_FALSE(wxFileExists(base.File("data/temp/temp3.pdf")));
+}
+
+// The real box with the real key, as a player presses it: Escape answers the
+// box with Cancel, and Cancel keeps the window and the model.
+TEST_F(DramikFrameTest, EscapeOnTheRealUnsavedChangesQuestionKeepsTheWindow)
+{
+    ASSERT_TRUE(HaveXdotool()) << "xdotool is needed (scripts/install-deps installs it)";
+    ASSERT_NE(Start(), nullptr);
+    Find<wxTextCtrl>("ID_TEXTCTRL1")->SetValue("Scout");
+    base.Write("data/temp/temp3.pdf", "%PDF");
+
+    EXPECT_TRUE(PressKeysInModal("Please confirm", {"Escape"}, [this] { frame->Close(false); }));
+    wxTheApp->ProcessIdle();
+    ASSERT_TRUE(IsOpen(frame));
+    EXPECT_TRUE(frame->GetModel().IsDirty());
+    EXPECT_EQ(frame->GetModel().GetName(), "[U] Scout");
+    EXPECT_TRUE(wxFileExists(base.File("data/temp/temp3.pdf")));
 }
 
 TEST_F(DramikFrameTest, ConfirmDiscardChangesAnswersForTheCaller)

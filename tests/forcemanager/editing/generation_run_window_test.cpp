@@ -112,7 +112,9 @@ TEST_F(GenerationRunWindow, TypedFactionActsAsFactionSevenAndTheRunEnds)
     ASSERT_NE(faction, nullptr);
     faction->SetValue("My Own Band");
     EXPECT_TRUE(Access::CustomFaction(frame));
-    Generate(7);
+    // The typed faction is a change to the force: the run asks before it empties it.
+    wxTEST_DIALOG(Generate(7), ExpectMessageBox("Unsaved changes will be lost!  Continue anyway?", "Please confirm",
+                                                wxICON_QUESTION, wxID_YES));
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_NE(LogBytes().find("My Own Band : "), std::string::npos);
 }
@@ -136,7 +138,8 @@ TEST_F(GenerationRunWindow, HighReserveBuildsNothingAndSaysSo)
     Generate(7);
     EXPECT_EQ(boxes, std::vector<wxString>({"VOSKU Alert!: Generation Complete.\nNo Forces Generated."}));
     EXPECT_NE(LogBytes().find("Min Cost: "), std::string::npos);
-    EXPECT_FALSE(Access::Dirty(frame));
+    // The force the run emptied is no longer the one saved.
+    EXPECT_TRUE(Access::Dirty(frame));
 }
 
 }  // namespace

@@ -75,7 +75,8 @@ TEST_F(ForceHeader, TypingTheTVPKeyByKeySplitsItIntoThePools)
     TVP()->SetValue("9999999");
     EXPECT_EQ(Text(DRAMIKFrame::ID_TEXTCTRL43), "1,000,000");
     EXPECT_EQ(Text(DRAMIKFrame::ID_TEXTCTRL3), "9,999,999");
-    EXPECT_FALSE(Access::Dirty(frame));
+    // The force file keeps the TVP: a new one is a change to save.
+    EXPECT_TRUE(Access::Dirty(frame));
 }
 
 TEST_F(ForceHeader, TypedTextThatCannotBeTakenIsReplacedByTheStoredTotal)

@@ -153,8 +153,8 @@ TEST_F(UpgradesPage, APurchaseChargesRecordsAndShowsTheUpgrade)
     EXPECT_EQ(Grid(DRAMIKFrame::ID_GRID1)->GetCellValue(squad, 6), "6");
     EXPECT_EQ(Lines(DRAMIKFrame::ID_LISTBOX6), std::vector<wxString>{"ECM Pod"});
     EXPECT_EQ(Lines(DRAMIKFrame::ID_LISTBOX3), std::vector<wxString>{"ECM Pod"});
-    // A purchase leaves the unsaved-changes flag alone.
-    EXPECT_FALSE(Access::Dirty(frame));
+    // A purchase is a change to save.
+    EXPECT_TRUE(Access::Dirty(frame));
     Buy(unit, "Tuned");
     EXPECT_EQ(Text(DRAMIKFrame::ID_TEXTCTRL38), "6");
     EXPECT_EQ(Text(DRAMIKFrame::ID_TEXTCTRL39), "10");
@@ -386,6 +386,7 @@ TEST_F(UpgradesPage, RemovingAnUpgradeTheUnitLacksRefundsNothing)
 {
     SquadMember* unit = AddUnit(ModelBuilder().Name("Walker").Type(ZEK).Size(6));
     Buy(unit, "Upgrade 2");
+    Access::Dirty(frame) = false;
     const Figures before = Snapshot(unit);
     Access::RemoveUnitUpgrade(frame, squad, unit, RowOf(unit), ECM_PROVIDER);
     ExpectUnchanged(before, unit);
@@ -423,6 +424,7 @@ TEST_F(UpgradesPage, BonusLinesCannotBeSold)
     EXPECT_EQ(Lines(DRAMIKFrame::ID_LISTBOX6), (std::vector<wxString>{"Upgrade 2", "FIST 1"}));
     // The free FIST hides the ability it stands for.
     EXPECT_TRUE(Lines(DRAMIKFrame::ID_LISTBOX5).empty());
+    Access::Dirty(frame) = false;
     wxTEST_DIALOG(DoubleClickUpgradeLine(1), Refusal("Cannot Sell Bonus Upgrade"));
     EXPECT_EQ(trooper->GetUpgradeCount(), 1);
     EXPECT_FALSE(Access::Dirty(frame));

@@ -66,6 +66,19 @@ inline void Click(wxCheckBox* box)
     box->GetEventHandler()->ProcessEvent(event);
 }
 
+// What the player's Escape delivers: the key as the toolkit first hands it to
+// the dialog (its char hook). Answers the code the dialog ended with, 0 when it
+// did not end. Run it under ScopedEndModalOutsideLoop.
+inline int PressEscape(wxDialog* dialog)
+{
+    dialog->SetReturnCode(0);
+    wxKeyEvent key(wxEVT_CHAR_HOOK);
+    key.m_keyCode = WXK_ESCAPE;
+    key.SetEventObject(dialog);
+    dialog->ProcessWindowEvent(key);
+    return dialog->GetReturnCode();
+}
+
 inline void Click(wxRadioButton* radio)
 {
     radio->SetValue(true);

@@ -12,6 +12,7 @@
 #include <wx/statbox.h>
 #include <wx/textctrl.h>
 
+#include "real_input.h"
 #include "settings/dialog_expectation.h"
 #include "settings/name_dialog.h"
 #include "settings/print_dialog.h"
@@ -199,6 +200,12 @@ TEST(NameDialog, ThePlayersClicksGiveTheCallerTheTextsDefaultsAndResultOfEachBut
              return d->GetReturnCode();
          },
          wxID_CANCEL, Details{TEXTS.name, "Other", TEXTS.email}, DEFAULTS},
+        {"an edited box, then Escape", TEXTS, DEFAULTS,
+         [](NameDialog* d) {
+             Type(d, "ID_TEXTCTRL2", "Other");
+             return PressEscape(d);
+         },
+         wxID_CANCEL, Details{TEXTS.name, "Other", TEXTS.email}, DEFAULTS},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -218,24 +225,36 @@ TEST(NameDialog, ThePlayersClicksGiveTheCallerTheTextsDefaultsAndResultOfEachBut
     }
 }
 
-// The close box is the toolkit's default close handling: with no button of the
-// standard identifiers to press, it ends the dialog with wxID_CANCEL. Under the
-// test hooks the dialog is never in a real modal loop, so the code that a real
-// loop would return cannot be observed; what makes the toolkit choose Cancel can.
-TEST(NameDialog, TheCloseBoxIsLeftToTheToolkitsCancel)
+// No button carries a standard identifier, so the toolkit is told which one
+// Escape and the close box of the shown dialog press: "Cancel", whose own
+// identifier stays.
+TEST(NameDialog, TheCloseBoxPressesCancel)
 {
     NameDialog dialog(nullptr);
-    EXPECT_EQ(dialog.GetEscapeId(), wxID_ANY);
+    EXPECT_EQ(dialog.GetEscapeId(), NameDialog::ID_BUTTON3);
     EXPECT_EQ(dialog.FindWindow(wxID_CANCEL), nullptr);
     EXPECT_EQ(dialog.FindWindow(wxID_CLOSE), nullptr);
     EXPECT_EQ(dialog.FindWindow(wxID_OK), nullptr);
     int result = 0;
     wxTEST_DIALOG(result = dialog.ShowModal(), ExpectDialog<NameDialog>([](NameDialog* d) {
+                      ScopedEndModalOutsideLoop endModal;
                       d->Show();
+                      d->SetReturnCode(0);
                       d->Close();
-                      EXPECT_FALSE(d->IsShown()) << "the close box ends the dialog";
-                      EXPECT_NE(d->GetReturnCode(), wxID_OK);
-                      return wxID_CANCEL;
+                      d->Hide();
+                      return d->GetReturnCode();
                   }));
     EXPECT_EQ(result, wxID_CANCEL);
+}
+
+// The real Escape key on the shown dialog, as a player presses it.
+TEST(NameDialog, TheEscapeKeyEndsTheShownDialogAsCancelDoes)
+{
+    ASSERT_TRUE(HaveXdotool()) << "xdotool is needed (scripts/install-deps installs it)";
+    NameDialog dialog(nullptr);
+    dialog.SetValues(TEXTS.name, TEXTS.handle, TEXTS.email, DEFAULTS.name, DEFAULTS.handle, DEFAULTS.email);
+    int result = 0;
+    EXPECT_TRUE(PressKeysInModal("Player Info", {"Escape"}, [&] { result = dialog.ShowModal(); }));
+    EXPECT_EQ(result, wxID_CANCEL);
+    EXPECT_EQ(dialog.GetDefaultPlayerName(), DEFAULTS.name);
 }

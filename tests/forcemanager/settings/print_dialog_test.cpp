@@ -12,6 +12,7 @@
 #include <wx/radiobut.h>
 #include <wx/statbox.h>
 
+#include "real_input.h"
 #include "settings/dialog_expectation.h"
 #include "settings/print_dialog.h"
 
@@ -169,7 +170,8 @@ TEST(PrintDialog, ControlsStandWhereTheyBelongAndTheDialogIsCentred)
     EXPECT_NEAR(rect.y + rect.height / 2, screen.y + screen.height / 2, 2);
     EXPECT_EQ(dialog.FindWindow(wxID_OK), nullptr);
     EXPECT_EQ(dialog.FindWindow(wxID_CANCEL), nullptr);
-    EXPECT_EQ(dialog.GetEscapeId(), wxID_ANY);
+    // Escape is pointed at "Cancel" instead.
+    EXPECT_EQ(dialog.GetEscapeId(), PrintDialog::ID_BUTTON2);
 }
 
 TEST(PrintDialog, SetOptionsShowsEachCombinationAndReadsBackAsTheCallerReadsIt)
@@ -237,6 +239,13 @@ TEST(PrintDialog, ThePlayersClicksFollowTheRulesAndOkOrCancelEndsIt)
              Click(d->Button2);
          },
          wxID_CANCEL, {true, 1, false}},
+        // Escape presses "Cancel", although no button has the toolkit's Cancel identifier.
+        {"Escape", {}, true,
+         [](PrintDialog* d) {
+             Click(d->CheckBox2);
+             PressEscape(d);
+         },
+         wxID_CANCEL, {true, 1, false}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -257,4 +266,14 @@ TEST(PrintDialog, ThePlayersClicksFollowTheRulesAndOkOrCancelEndsIt)
         EXPECT_EQ(ReadBack(dialog), c.back);
         EXPECT_EQ(SelectedCount(dialog), 1);
     }
+}
+
+// The real Escape key on the shown dialog, as a player presses it.
+TEST(PrintDialog, TheEscapeKeyEndsTheShownDialogAsCancelDoes)
+{
+    ASSERT_TRUE(HaveXdotool()) << "xdotool is needed (scripts/install-deps installs it)";
+    PrintDialog dialog(nullptr, -1);
+    int result = 0;
+    EXPECT_TRUE(PressKeysInModal("VOSKU Print Options", {"Escape"}, [&] { result = dialog.ShowModal(); }));
+    EXPECT_EQ(result, wxID_CANCEL);
 }

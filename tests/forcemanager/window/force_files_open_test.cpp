@@ -429,7 +429,7 @@ TEST_F(ForceFilesWindow, NewResetsTheForceAndKeepsUserModels)
     EXPECT_FALSE(Access::Dirty(frame));
 
     // An unchanged force is replaced without a question.
-    Access::NameBox(frame)->SetValue("Next");
+    Access::NameBox(frame)->ChangeValue("Next");
     NewForce(frame);
     EXPECT_EQ(Access::NameBox(frame)->GetValue(), "");
 }

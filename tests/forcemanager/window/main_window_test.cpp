@@ -282,6 +282,7 @@ std::vector<Connection> ExpectedConnections()
         {"ID_COMBOBOX1", wxEVT_COMBOBOX, "OnComboBoxFactionSelected"},
         {"ID_COMBOBOX1", wxEVT_TEXT, "OnComboBoxFactionTextUpdated"},
         {"ID_TEXTCTRL2", wxEVT_TEXT, "OnTextCtrlTVPText"},
+        {"ID_TEXTCTRL1", wxEVT_TEXT, "OnTextCtrlForceNameText"},
         {"ID_GRID1", wxEVT_GRID_CELL_LEFT_CLICK, "OnGridSquadsCellClick"},
         {"ID_GRID1", wxEVT_GRID_CELL_RIGHT_CLICK, "OnGridSquadsCellClick"},
         {"ID_GRID1", wxEVT_GRID_CELL_LEFT_DCLICK, "OnGridSquadsCellClick"},
@@ -384,7 +385,9 @@ std::vector<Connection> ExpectedConnections()
         {"ID_MENUITEM_NEW", "OnMenuNewSelected"},       {"ID_MENUITEM_OPEN", "OnMenuOpenSelected"},
         {"ID_MENUITEM_SAVE", "OnMenuSaveSelected"},     {"ID_MENUITEM_EXPORTPDF", "OnMenuExportPDFSelected"},
         {"ID_MENUITEM_PRINT", "OnMenuPrintSelected"},   {"ID_MENUITEM_QUIT", "OnQuit"},
-        {"ID_MENUITEM_USERMODELS", "OnMenuUserModelsSelected"}, {"ID_MENUITEM_ABOUT", "OnAbout"}};
+        {"ID_MENUITEM_USERMODELS", "OnMenuUserModelsSelected"}, {"ID_MENUITEM_ABOUT", "OnAbout"},
+        {"ID_MENUITEM_HARDLIMITTVP", "OnMenuHardLimitSelected"},
+        {"ID_MENUITEM_HARDLIMITSQUADS", "OnMenuHardLimitSelected"}};
     for (const auto& [item, handler] : menus)
         c.push_back({item, wxEVT_MENU, handler});
     c.push_back({"", wxEVT_CLOSE_WINDOW, "OnClose"});
@@ -444,7 +447,7 @@ std::vector<std::string> Send(DRAMIKFrame* frame, const wxString& control, wxEve
 TEST_F(VoskuMainWindow, EveryConnectionReachesItsHandlerOnce)
 {
     const std::vector<Connection> expected = ExpectedConnections();
-    ASSERT_EQ(expected.size(), 159u);
+    ASSERT_EQ(expected.size(), 162u);
     const std::vector<DRAMIKFrame::EventConnection>& made = frame->GetConnections();
     ASSERT_EQ(made.size(), expected.size());
     std::set<std::pair<int, wxEventType>> pairs;
@@ -470,7 +473,6 @@ TEST_F(VoskuMainWindow, EveryConnectionReachesItsHandlerOnce)
     const std::pair<const char*, wxEventType> unhandled[] = {
         {"ID_GRID6", wxEVT_GRID_CELL_LEFT_CLICK},       {"ID_GRID5", wxEVT_GRID_CELL_LEFT_DCLICK},
         {"ID_GRID7", wxEVT_GRID_CELL_LEFT_CLICK},       {"ID_GRID2", wxEVT_GRID_CELL_LEFT_CLICK},
-        {"ID_MENUITEM_HARDLIMITTVP", wxEVT_MENU},       {"ID_MENUITEM_HARDLIMITSQUADS", wxEVT_MENU},
         {"ID_COMBOBOX2", wxEVT_COMBOBOX},
     };
     for (const auto& [control, type] : unhandled) {
