@@ -6,6 +6,8 @@
 #include <wx/image.h>
 #include <wx/modalhook.h>
 
+#include "real_modal_dialogs.h"
+
 namespace {
 
 // The last hook asked: a modal dialog that no wxTEST_DIALOG expectation answered
@@ -27,6 +29,8 @@ void FailOnAssert(const wxString& file, int line, const wxString& func, const wx
     ADD_FAILURE_AT(file.utf8_str(), line) << func << ": " << cond << " " << msg;
 }
 
+DismissUnexpectedDialogs* dismissHook = nullptr;
+
 class TestApp : public wxApp {
 public:
     bool OnInit() override
@@ -36,6 +40,18 @@ public:
     }
 };
 }  // namespace
+
+ScopedRealModalDialogs::ScopedRealModalDialogs()
+{
+    if (dismissHook)
+        dismissHook->Unregister();
+}
+
+ScopedRealModalDialogs::~ScopedRealModalDialogs()
+{
+    if (dismissHook)
+        dismissHook->Register();
+}
 
 int main(int argc, char** argv)
 {
@@ -48,9 +64,11 @@ int main(int argc, char** argv)
     wxSetAssertHandler(FailOnAssert);
     DismissUnexpectedDialogs dismissUnexpected;
     dismissUnexpected.Register();
+    dismissHook = &dismissUnexpected;
     if (!wxTheApp->CallOnInit())
         return 2;
     const int result = RUN_ALL_TESTS();
+    dismissHook = nullptr;
     dismissUnexpected.Unregister();
     wxTheApp->OnExit();
     wxEntryCleanup();

@@ -2,26 +2,21 @@
 // presses, moves and releases the button of the virtual display while the test
 // runs the toolkit's events, so the list controls' own mouse handling, the
 // toolkit's drag loop and the drop targets all take part, as for a player.
-#include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include <wx/display.h>
 #include <wx/evtloop.h>
 #include <wx/timer.h>
 
 #include "catalogues/vocabulary.h"
 #include "design_frame_driver.h"
 #include "expect_message_box.h"
-
-extern char** environ;
+#include "xdotool.h"
 
 namespace {
 
@@ -29,35 +24,6 @@ using Texts = std::vector<wxString>;
 using Clock = std::chrono::steady_clock;
 
 constexpr int TRACKED = 3;
-
-// Starts a program with the given arguments (no shell), its output discarded;
-// -1 when it cannot start.
-pid_t Spawn(const std::vector<std::string>& args)
-{
-    std::vector<char*> argv;
-    for (const std::string& arg : args)
-        argv.push_back(const_cast<char*>(arg.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t pid = -1;
-    const int failed = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    return failed != 0 ? -1 : pid;
-}
-
-bool RunsToSuccess(const std::vector<std::string>& args)
-{
-    const pid_t pid = Spawn(args);
-    int status = 0;
-    return pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
-bool HaveXdotool()
-{
-    return RunsToSuccess({"xdotool", "version"});
-}
 
 class PointerDragTest : public DesignFrameTest {
 protected:
@@ -103,7 +69,7 @@ protected:
     {
         std::vector<std::string> args{"xdotool"};
         args.insert(args.end(), commands.begin(), commands.end());
-        const pid_t pid = Spawn(args);
+        const pid_t pid = SpawnQuietly(args);
         ASSERT_GT(pid, 0) << "xdotool did not start";
 
         bool timedOut = false;
@@ -122,13 +88,6 @@ protected:
         Pump(400);
         EXPECT_FALSE(timedOut) << "a drag did not end in time";
         EXPECT_TRUE(timedOut || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) << "xdotool failed";
-    }
-
-    // A point on the screen, checked to lie on it, as xdotool arguments.
-    static std::vector<std::string> MoveTo(const wxPoint& at)
-    {
-        EXPECT_TRUE(wxDisplay(0u).GetGeometry().Contains(at)) << at.x << "," << at.y << " is off the screen";
-        return {"mousemove", std::to_string(at.x), std::to_string(at.y)};
     }
 
     wxPoint ItemPoint(int location, int item) const
