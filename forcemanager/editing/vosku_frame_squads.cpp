@@ -620,4 +620,6 @@ void DRAMIKFrame::RemoveDisallowedUnits()
     textCtrl7->SetValue(AddThousandsSeparators(c3Tally.GetTotalText()));
     if (grid1->GetNumberRows() > 0)
         grid1->SetCellValue(0, 7, VocabText(STATUS_WORDS, squadRoster.GetSquadStatus(0)));
+    // A unit that went may have been the one that met a support requirement.
+    ShowSupportStatus();
 }
