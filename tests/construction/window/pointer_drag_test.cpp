@@ -5,23 +5,21 @@
 #include <signal.h>
 #include <sys/wait.h>
 
-#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include <wx/evtloop.h>
 #include <wx/timer.h>
 
 #include "catalogues/vocabulary.h"
 #include "design_frame_driver.h"
 #include "expect_message_box.h"
+#include "screen_loop.h"
 #include "xdotool.h"
 
 namespace {
 
 using Texts = std::vector<wxString>;
-using Clock = std::chrono::steady_clock;
 
 constexpr int TRACKED = 3;
 
@@ -31,34 +29,22 @@ protected:
     {
         DesignFrameTest::SetUp();
         ASSERT_TRUE(HaveXdotool()) << "xdotool is needed (scripts/install-deps installs it)";
-        activator_ = std::make_unique<wxEventLoopActivator>(&loop_);
+        loop_ = std::make_unique<ScreenLoop>();
     }
 
     void TearDown() override
     {
-        activator_.reset();
+        loop_.reset();
         DesignFrameTest::TearDown();
     }
 
-    // Runs the toolkit's events for a while, whatever comes.
-    void Pump(int milliseconds)
-    {
-        const auto end = Clock::now() + std::chrono::milliseconds(milliseconds);
-        while (Clock::now() < end)
-            loop_.DispatchTimeout(10);
-        wxTheApp->ProcessPendingEvents();
-    }
+    void Pump(int milliseconds) { loop_->Pump(milliseconds); }
 
     // Starts the design, then runs events until the window is on the screen.
     void StartShownDesign(int type, int movementClass, int track)
     {
         ASSERT_NO_FATAL_FAILURE(StartDesign(type, movementClass, track));
-        frame->Raise();
-        const auto end = Clock::now() + std::chrono::seconds(10);
-        while (!frame->IsShownOnScreen() && Clock::now() < end)
-            loop_.DispatchTimeout(10);
-        ASSERT_TRUE(frame->IsShownOnScreen());
-        Pump(300);
+        ASSERT_TRUE(loop_->ShowOnScreen(frame));
     }
 
     // Runs one xdotool command line while the toolkit runs its events (the drag
@@ -83,7 +69,7 @@ protected:
 
         int status = 0;
         while (waitpid(pid, &status, WNOHANG) == 0)
-            loop_.DispatchTimeout(10);
+            loop_->Dispatch(10);
         watchdog.Stop();
         Pump(400);
         EXPECT_FALSE(timedOut) << "a drag did not end in time";
@@ -161,8 +147,7 @@ protected:
         Drive(script);
     }
 
-    wxGUIEventLoop loop_;
-    std::unique_ptr<wxEventLoopActivator> activator_;
+    std::unique_ptr<ScreenLoop> loop_;
 };
 
 // Each location list holds its items and nothing in its selection that it does not hold.

@@ -11,13 +11,13 @@
 #include <vector>
 
 #include <wx/dialog.h>
-#include <wx/evtloop.h>
 #include <wx/modalhook.h>
 #include <wx/notebook.h>
 #include <wx/spinctrl.h>
 #include <wx/timer.h>
 
 #include "real_modal_dialogs.h"
+#include "screen_loop.h"
 #include "support_bunkers_access.h"
 #include "xdotool.h"
 
@@ -43,33 +43,20 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(HaveXdotool()) << "xdotool is needed (scripts/install-deps installs it)";
-        activator_ = std::make_unique<wxEventLoopActivator>(&loop_);
+        loop_ = std::make_unique<ScreenLoop>();
         ASSERT_NO_FATAL_FAILURE(StartWith({}, {}));
         auto* notebook = Find<wxNotebook>(DRAMIKFrame::ID_NOTEBOOK1);
         for (std::size_t page = 0; page < notebook->GetPageCount(); ++page)
             if (notebook->GetPageText(page) == "Bunkers")
                 notebook->SetSelection(page);
         Command(DRAMIKFrame::ID_BUTTON4, wxEVT_BUTTON);
-        frame->Raise();
-        const auto end = Clock::now() + std::chrono::seconds(10);
-        while (!frame->IsShownOnScreen() && Clock::now() < end)
-            loop_.DispatchTimeout(10);
-        ASSERT_TRUE(frame->IsShownOnScreen());
-        Pump(300);
+        ASSERT_TRUE(loop_->ShowOnScreen(frame));
     }
 
     void TearDown() override
     {
-        activator_.reset();
+        loop_.reset();
         SupportBunkersPage::TearDown();
-    }
-
-    void Pump(int milliseconds)
-    {
-        const auto end = Clock::now() + std::chrono::milliseconds(milliseconds);
-        while (Clock::now() < end)
-            loop_.DispatchTimeout(10);
-        wxTheApp->ProcessPendingEvents();
     }
 
     wxPoint SpacesLinePoint() const
@@ -141,8 +128,8 @@ protected:
             return any;
         };
         while (running() && Clock::now() < end)
-            loop_.DispatchTimeout(10);
-        Pump(1500);
+            loop_->Dispatch(10);
+        loop_->Pump(1500);
         watch.Stop();
         hook.Unregister();
         return hook.entered;
@@ -173,8 +160,7 @@ protected:
         return wxRect();
     }
 
-    wxGUIEventLoop loop_;
-    std::unique_ptr<wxEventLoopActivator> activator_;
+    std::unique_ptr<ScreenLoop> loop_;
 };
 
 }  // namespace
