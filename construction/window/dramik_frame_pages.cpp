@@ -10,6 +10,7 @@
 #include <wx/textctrl.h>
 
 #include "controls/image_panel.h"
+#include "ui/grid_selection.h"
 #include "window/dramik_frame.h"
 
 namespace {
@@ -59,6 +60,7 @@ wxGrid* DRAMIKFrame::MakeCatalogueGrid(wxWindow* parent, wxWindowID id, const st
     grid->SetRowLabelSize(1);
     for (int c = 0; c < columnCount; ++c)
         grid->SetColLabelValue(c, columns[c]);
+    UseReadableSelection(grid);
     return grid;
 }
 

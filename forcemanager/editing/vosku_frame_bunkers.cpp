@@ -6,11 +6,9 @@
 #include <wx/menuitem.h>
 #include <wx/msgdlg.h>
 #include <wx/radiobut.h>
-#include <wx/settings.h>
 #include <wx/spinbutt.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
-#include <wx/time.h>
 
 #include "force/number_texts.h"
 #include "rules/bunker_rules.h"
@@ -297,23 +295,35 @@ void DRAMIKFrame::OnListBoxBunkerWeaponDClick(wxCommandEvent& /*event*/)
     dirty = true;
 }
 
-void DRAMIKFrame::OnListBoxBunkerSpacesSelect(wxCommandEvent& event)
+void DRAMIKFrame::OnListBoxBunkerSpacesSelect(wxCommandEvent& /*event*/)
 {
     if (selectedBunker < 0 || selectedBunker >= bunkers.GetCount())
         return;
-    const bool doubleClick = event.GetEventType() == wxEVT_LISTBOX_DCLICK;
-    if (!spacesDialogGate.ShouldOpen(doubleClick, wxGetLocalTimeMillis(),
-                                     wxSystemSettings::GetMetric(wxSYS_DCLICK_MSEC)))
+    // The dialog waits until the list has finished with the click that asked for
+    // it. Shown from inside the list's selection change, it would end in the
+    // middle of that click, and the list, finishing it, would select the line
+    // that the dialog's change has just rebuilt: a second request. A double
+    // click's second report finds the dialog already asked for.
+    if (spacesDialogAsked)
         return;
+    spacesDialogAsked = true;
+    CallAfter(&DRAMIKFrame::AskBunkerSpaces);
+}
+
+void DRAMIKFrame::AskBunkerSpaces()
+{
+    if (selectedBunker < 0 || selectedBunker >= bunkers.GetCount()) {
+        spacesDialogAsked = false;
+        return;
+    }
     const int have = bunkers.GetSpaces(selectedBunker);
     const int limit =
         BunkerSpacesLimit(have, hardLimitTVPItem->IsChecked(), budget.GetFlexibleAndSupportRemaining());
-    spacesDialogGate.Opened(doubleClick);
     const long n = GetNumberFromUser(bunkers.GetName(selectedBunker), "Number of spaces:", "VOSKU Bunker Spaces",
                                      have, 1, limit, this);
-    spacesDialogGate.Closed(wxGetLocalTimeMillis());
     // The line is unselected again, so that the next click on it is an event of its own.
     listBox8->SetSelection(wxNOT_FOUND);
+    spacesDialogAsked = false;
     if (n < 0)
         return;
     const int delta = static_cast<int>(n) - have;

@@ -123,6 +123,9 @@ void DRAMIKFrame::ApplyDoctrineChange()
     ShowTVPFigures();
     ClearUnitInfo();
     CheckSquadRatio();
+    // Units and bonus upgrades may have gone, and doctrine 10's free FIST with
+    // the doctrine: the support requirements are judged again.
+    ShowSupportStatus();
 }
 
 int DRAMIKFrame::DoctrineEntryInEffect() const

@@ -354,14 +354,10 @@ void DRAMIKFrame::ResetSquadSelection()
 {
     const int count = static_cast<int>(choice2->GetCount());
     if (count > 0) {
-        const int index = std::clamp(selectedSquad - 1, 0, count - 1);
-        if (index < grid1->GetNumberRows())
-            grid1->SelectRow(index, false);
-        choice2->SetSelection(index);
-        selectedSquad = index;
-        choice3->SetSelection(index);
-        FillSquadUnitsGrid(grid3);
-        FillSquadUnitsGrid(grid5);
+        // The squad now selected is shown as any selection shows it: its row,
+        // both selectors, its type and task filters, its units.
+        selectedSquad = std::clamp(selectedSquad - 1, 0, count - 1);
+        SelectSquad();
         return;
     }
     choice2->Disable();
@@ -624,4 +620,6 @@ void DRAMIKFrame::RemoveDisallowedUnits()
     textCtrl7->SetValue(AddThousandsSeparators(c3Tally.GetTotalText()));
     if (grid1->GetNumberRows() > 0)
         grid1->SetCellValue(0, 7, VocabText(STATUS_WORDS, squadRoster.GetSquadStatus(0)));
+    // A unit that went may have been the one that met a support requirement.
+    ShowSupportStatus();
 }

@@ -13,6 +13,7 @@
 #include "force/squad.h"
 #include "model/squad_member.h"
 #include "rules/support_rules.h"
+#include "rules/upgrade_rules.h"
 #include "ui/entry_dialogs.h"
 #include "window/vosku_frame.h"
 
@@ -78,7 +79,8 @@ void DRAMIKFrame::ShowSupportStatus()
             for (int m = 0; m < squad->GetMemberCount(); ++m) {
                 const SquadMember* member = squad->GetMember(m);
                 if (member != nullptr)
-                    members.push_back({member->RequiresCombatEngineer(), member->RequiresFIST()});
+                    members.push_back(
+                        {member->RequiresCombatEngineer(), upgrade_rules::CountsAsFIST(doctrineId, *member)});
             }
         }
     }

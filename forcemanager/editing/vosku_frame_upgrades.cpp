@@ -388,8 +388,7 @@ void DRAMIKFrame::ShowSquadUnitInfo(SquadMember* unit)
                                saManager->IsMultipliedByName(name));
     }
     cardSAs.SortByID();
-    const bool hideFISTAbility =
-        unit->RequiresFIST() || (doctrineId == 10 && model.GetType() == ur::INFANTRY);
+    const bool hideFISTAbility = ur::CountsAsFIST(doctrineId, *unit);
     const wxString fistAbility = saManager->GetNameByID(ur::SA_HIDDEN_BY_FIST_DOCTRINE);
     for (int i = 0; i < cardSAs.GetCount(); ++i) {
         const wxString text = cardSAs.GetEntryText(i);

@@ -467,8 +467,11 @@ GenerationOutcome GenerationRun::Run()
         if (!primaryAvailable) {
             const int P = roster.GetPrimaryCount();
             const int S = roster.GetSecondaryCount();
+            // The Flight weight as the attempt left it: a full Flight list has
+            // set it to 0, and the doctrine-9 count then no longer applies.
+            const bool flightsCounted = doctrine9 && wFlight > 0;
             const bool moreSecondaries =
-                secondaryAvailable && (flightDoctrine ? 2 * P != S + roster.GetFireSupportCount() : P != S);
+                secondaryAvailable && (flightsCounted ? 2 * P != S + roster.GetFireSupportCount() : P != S);
             if (!moreSecondaries) {
                 Exit("G03", {"Max Squads Purchased."});
                 break;

@@ -59,28 +59,3 @@ int BunkerWeaponRefund(int weaponTV, bool turret)
 {
     return weaponTV + (turret ? Bunker::TURRET_MOUNT_TV : Bunker::MOUNT_TV);
 }
-
-bool SpacesDialogGate::ShouldOpen(bool doubleClick, wxLongLong nowMs, long doubleClickMs)
-{
-    if (open)
-        return false;
-    if (doubleClick && lastFromSelect) {
-        // The tail of the click that has just opened the dialog.
-        lastFromSelect = false;
-        if (nowMs - closedAt <= doubleClickMs)
-            return false;
-    }
-    return true;
-}
-
-void SpacesDialogGate::Opened(bool doubleClick)
-{
-    open = true;
-    lastFromSelect = !doubleClick;
-}
-
-void SpacesDialogGate::Closed(wxLongLong nowMs)
-{
-    open = false;
-    closedAt = nowMs;
-}

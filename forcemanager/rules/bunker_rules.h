@@ -1,9 +1,7 @@
 #pragma once
 // What the Bunkers page allows and charges: the refusals of its commands, the
-// range of the spaces dialog, what mounting and removing a weapon cost, and the
-// gate that keeps one click on the spaces line from opening two dialogs.
+// range of the spaces dialog, and what mounting and removing a weapon cost.
 
-#include <wx/longlong.h>
 #include <wx/string.h>
 
 constexpr int BUNKER_MAX_SPACES = 999;
@@ -34,23 +32,3 @@ int BunkerMountCharge(int tv, bool hadWeapon, int oldTV, bool hadTurret);
 
 // What removing a weapon of TV weaponTV gives back: its TV and its mount.
 int BunkerWeaponRefund(int weaponTV, bool turret);
-
-// One click on the spaces line sends a select event and, for a double click, a
-// double-click event after it. The gate lets the first open the dialog and
-// holds back the double click that ends the same action, and any event that
-// arrives while the dialog is open.
-class SpacesDialogGate {
-public:
-    // Whether this event should open the dialog. nowMs: the time of the event;
-    // doubleClickMs: the system's double-click interval.
-    bool ShouldOpen(bool doubleClick, wxLongLong nowMs, long doubleClickMs);
-    // Call around the dialog: Opened before it is shown, Closed after.
-    void Opened(bool doubleClick);
-    void Closed(wxLongLong nowMs);
-    bool IsOpen() const { return open; }
-
-private:
-    bool open = false;
-    bool lastFromSelect = false;
-    wxLongLong closedAt = 0;
-};

@@ -286,6 +286,11 @@ std::vector<int> BonusUpgrades(int doctrineId, const SquadMember& unit)
     return bonus;
 }
 
+bool CountsAsFIST(int doctrineId, const SquadMember& unit)
+{
+    return unit.RequiresFIST() || (doctrineId == 10 && unit.GetModel().GetType() == INFANTRY);
+}
+
 wxString CostText(int cost, bool isAmp)
 {
     return FormatNumber(cost) + (isAmp ? "*" : "");

@@ -108,6 +108,10 @@ std::vector<int> DependantsToSell(const Catalogues& catalogues, const SquadMembe
 // (FIST 1, then Veteran).
 std::vector<int> BonusUpgrades(int doctrineId, const SquadMember& unit);
 
+// Whether the unit is a FIST: it has a FIST ability or bought FIST 1, or it is
+// Infantry under doctrine 10, which gives it FIST 1 free.
+bool CountsAsFIST(int doctrineId, const SquadMember& unit);
+
 // A cost in the Total column: thousands separators, "*" after an Amp's.
 wxString CostText(int cost, bool isAmp);
 

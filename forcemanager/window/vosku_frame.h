@@ -346,8 +346,10 @@ private:
     void WriteAvailableUpgradeRows(SquadMember* unit);
 
     // ---- Support and bunkers (vosku_frame_support.cpp, vosku_frame_bunkers.cpp) ----
-    // Keeps one click on the spaces line from opening its dialog twice.
-    SpacesDialogGate spacesDialogGate;
+    // The spaces dialog is asked for and not yet answered: one click on the
+    // spaces line opens it once.
+    bool spacesDialogAsked = false;
+    void AskBunkerSpaces();
     void FillAvailableSupportGrid();
     void RefreshSelectedSupport();
     void ShowSupportStatus();

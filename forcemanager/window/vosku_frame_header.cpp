@@ -7,6 +7,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "ui/grid_selection.h"
 #include "window/vosku_frame.h"
 
 wxGrid* DRAMIKFrame::MakeGrid(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style,
@@ -28,6 +29,7 @@ wxGrid* DRAMIKFrame::MakeGrid(wxWindow* parent, wxWindowID id, const wxPoint& po
     grid->SetDefaultCellFont(grid->GetFont());
     grid->SetLabelFont(grid->GetFont().Bold());
     grid->SetDefaultCellTextColour(grid->GetForegroundColour());
+    UseReadableSelection(grid);
     return grid;
 }
 

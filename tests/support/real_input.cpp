@@ -1,11 +1,8 @@
 #include "real_input.h"
 
 #include <dlfcn.h>
-#include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <memory>
@@ -17,8 +14,6 @@
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
 #include <wx/timer.h>
-
-extern char** environ;
 
 namespace {
 
@@ -137,33 +132,6 @@ protected:
 
 }  // namespace
 
-pid_t SpawnProgram(const std::vector<std::string>& args)
-{
-    std::vector<char*> argv;
-    for (const std::string& arg : args)
-        argv.push_back(const_cast<char*>(arg.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t pid = -1;
-    const int failed = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    return failed != 0 ? -1 : pid;
-}
-
-bool RunsToSuccess(const std::vector<std::string>& args)
-{
-    const pid_t pid = SpawnProgram(args);
-    int status = 0;
-    return pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
-bool HaveXdotool()
-{
-    return RunsToSuccess({"xdotool", "version"});
-}
-
 ScopedRealDialogs::ScopedRealDialogs() : previous_(g_realDialogs)
 {
     g_realDialogs = true;
@@ -186,7 +154,7 @@ bool PressKeysInModal(const wxString& title, const std::vector<std::string>& key
     ScopedRealDialogs real;
     OpenDialogWatch watch;
     watch.Register();
-    const pid_t pid = SpawnProgram(KeysInto(title, keys));
+    const pid_t pid = SpawnQuietly(KeysInto(title, keys));
     if (pid <= 0) {
         watch.Unregister();
         ADD_FAILURE() << "xdotool did not start";
@@ -217,7 +185,7 @@ bool PressKeysInModal(const wxString& title, const std::vector<std::string>& key
 bool PressKeysInWindow(const wxString& title, const std::vector<std::string>& keys)
 {
     ScopedEventLoop events;
-    const pid_t pid = SpawnProgram(KeysInto(title, keys));
+    const pid_t pid = SpawnQuietly(KeysInto(title, keys));
     const bool pressed = pid > 0 && AwaitSuccess(pid, WATCHDOG_MS);
     Settle();
     EXPECT_TRUE(pressed) << "xdotool found no window \"" << title << "\" or failed";

@@ -5,22 +5,13 @@
 // for a player: a box's Escape, a dialog's escape button, a window's keyboard
 // shortcuts.
 
-#include <sys/types.h>
-
 #include <functional>
 #include <string>
 #include <vector>
 
 #include <wx/string.h>
 
-// Starts a program with the given arguments (no shell), its output discarded;
-// -1 when it cannot start.
-pid_t SpawnProgram(const std::vector<std::string>& args);
-
-// Runs a program to its end; true when it ends with status 0.
-bool RunsToSuccess(const std::vector<std::string>& args);
-
-bool HaveXdotool();
+#include "xdotool.h"
 
 // The window tests' last dialog hook fails a test at any modal dialog that no
 // wxTEST_DIALOG expectation answers. While one of these lives, such a dialog

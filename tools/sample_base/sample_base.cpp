@@ -622,7 +622,9 @@ std::string FactionsBytes()
 }
 
 // ---------------------------------------------------------------------------
-// Support items (data/support.dat). Range, TPR and RAV are texts as shown.
+// Support items (data/support.dat). Range, TPR and RAV are texts as shown, each
+// short enough for its column of the Support page ("Rng" is 33 pixels wide):
+// an item that reaches the whole table has the range "Any".
 
 struct SupportRow {
     const char* name;
@@ -652,7 +654,7 @@ const SupportRow SUPPORT_ITEMS[] = {
      "MS", "Placed before deployment; a unit entering it is attacked."},
     {"Tank Trap Line",        "-",         "-", "na",  12, true,  true,  false, false, false,
      "TT", "Vehicles may not cross it."},
-    {"Air Strike",            "Unlimited", "1", "8/4", 60, true,  false, true,  false, true,
+    {"Air Strike",            "Any",       "1", "8/4", 60, true,  false, true,  false, true,
      "AS", "One attack against a target marked by a FIST unit."},
     {"Guided Shell Strike",   "24-72",     "1", "9/5", 45, true,  false, true,  true,  true,
      "GS", "One Homing attack against a marked target."},
@@ -666,7 +668,7 @@ const SupportRow SUPPORT_ITEMS[] = {
      "RW", "Infantry crossing it stop at once."},
     {"Decoy Beacons",         "12",        "2", "na",  6,  true,  false, false, false, false,
      "DB", "Guided attacks against units within 6\" lose one die."},
-    {"Orbital Scan",          "Unlimited", "1", "na",  30, true,  true,  true,  false, true,
+    {"Orbital Scan",          "Any",       "1", "na",  30, true,  true,  true,  false, true,
      "OS", "Reveals every hidden unit on the table for one turn."},
     {"Reserve Stockpile",     "-",         "-", "-",   0,  false, false, false, false, false,
      "RS", "Not offered: kept so that old force files still read."},

@@ -5,24 +5,21 @@
 #include <signal.h>
 #include <sys/wait.h>
 
-#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include <wx/display.h>
-#include <wx/evtloop.h>
 #include <wx/timer.h>
 
 #include "catalogues/vocabulary.h"
 #include "design_frame_driver.h"
 #include "expect_message_box.h"
-#include "real_input.h"
+#include "screen_loop.h"
+#include "xdotool.h"
 
 namespace {
 
 using Texts = std::vector<wxString>;
-using Clock = std::chrono::steady_clock;
 
 constexpr int TRACKED = 3;
 
@@ -32,34 +29,22 @@ protected:
     {
         DesignFrameTest::SetUp();
         ASSERT_TRUE(HaveXdotool()) << "xdotool is needed (scripts/install-deps installs it)";
-        activator_ = std::make_unique<wxEventLoopActivator>(&loop_);
+        loop_ = std::make_unique<ScreenLoop>();
     }
 
     void TearDown() override
     {
-        activator_.reset();
+        loop_.reset();
         DesignFrameTest::TearDown();
     }
 
-    // Runs the toolkit's events for a while, whatever comes.
-    void Pump(int milliseconds)
-    {
-        const auto end = Clock::now() + std::chrono::milliseconds(milliseconds);
-        while (Clock::now() < end)
-            loop_.DispatchTimeout(10);
-        wxTheApp->ProcessPendingEvents();
-    }
+    void Pump(int milliseconds) { loop_->Pump(milliseconds); }
 
     // Starts the design, then runs events until the window is on the screen.
     void StartShownDesign(int type, int movementClass, int track)
     {
         ASSERT_NO_FATAL_FAILURE(StartDesign(type, movementClass, track));
-        frame->Raise();
-        const auto end = Clock::now() + std::chrono::seconds(10);
-        while (!frame->IsShownOnScreen() && Clock::now() < end)
-            loop_.DispatchTimeout(10);
-        ASSERT_TRUE(frame->IsShownOnScreen());
-        Pump(300);
+        ASSERT_TRUE(loop_->ShowOnScreen(frame));
     }
 
     // Runs one xdotool command line while the toolkit runs its events (the drag
@@ -70,7 +55,7 @@ protected:
     {
         std::vector<std::string> args{"xdotool"};
         args.insert(args.end(), commands.begin(), commands.end());
-        const pid_t pid = SpawnProgram(args);
+        const pid_t pid = SpawnQuietly(args);
         ASSERT_GT(pid, 0) << "xdotool did not start";
 
         bool timedOut = false;
@@ -84,18 +69,11 @@ protected:
 
         int status = 0;
         while (waitpid(pid, &status, WNOHANG) == 0)
-            loop_.DispatchTimeout(10);
+            loop_->Dispatch(10);
         watchdog.Stop();
         Pump(400);
         EXPECT_FALSE(timedOut) << "a drag did not end in time";
         EXPECT_TRUE(timedOut || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) << "xdotool failed";
-    }
-
-    // A point on the screen, checked to lie on it, as xdotool arguments.
-    static std::vector<std::string> MoveTo(const wxPoint& at)
-    {
-        EXPECT_TRUE(wxDisplay(0u).GetGeometry().Contains(at)) << at.x << "," << at.y << " is off the screen";
-        return {"mousemove", std::to_string(at.x), std::to_string(at.y)};
     }
 
     wxPoint ItemPoint(int location, int item) const
@@ -169,8 +147,7 @@ protected:
         Drive(script);
     }
 
-    wxGUIEventLoop loop_;
-    std::unique_ptr<wxEventLoopActivator> activator_;
+    std::unique_ptr<ScreenLoop> loop_;
 };
 
 // Each location list holds its items and nothing in its selection that it does not hold.

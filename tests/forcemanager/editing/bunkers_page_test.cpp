@@ -2,6 +2,8 @@
 // dialog and spin button, and the weapons and turrets they mount.
 #include <vector>
 
+#include <wx/app.h>
+
 #include "support_bunkers_access.h"
 
 // After the toolkit's headers, which tell which port this is.
@@ -70,11 +72,18 @@ protected:
         (on ? Turret() : NoTurret())->SetValue(true);
         Command(on ? DRAMIKFrame::ID_RADIOBUTTON4 : DRAMIKFrame::ID_RADIOBUTTON3, wxEVT_RADIOBUTTON);
     }
+    // A click (wxEVT_LISTBOX) or double click on the spaces line; the dialog it
+    // asks for opens once the events of the click have run.
+    void ClickSpacesLine(wxEventType type)
+    {
+        Command(DRAMIKFrame::ID_LISTBOX8, type);
+        wxTheApp->ProcessPendingEvents();
+    }
     void SetSpaces(int n)
     {
         ScopedEntryDialogs dialogs;
         dialogs.AnswerNumber(n);
-        Command(DRAMIKFrame::ID_LISTBOX8, wxEVT_LISTBOX);
+        ClickSpacesLine(wxEVT_LISTBOX);
         ASSERT_EQ(dialogs.NumberRequests().size(), 1u);
     }
     std::vector<wxString> Row(int r)
@@ -246,7 +255,7 @@ TEST_F(BunkersPage, SpacesDialogAndItsLimits)
     {
         ScopedEntryDialogs dialogs;
         dialogs.AnswerNumber(3);
-        Command(DRAMIKFrame::ID_LISTBOX8, wxEVT_LISTBOX_DCLICK);
+        ClickSpacesLine(wxEVT_LISTBOX_DCLICK);
         ASSERT_EQ(dialogs.NumberRequests().size(), 1u);
         ExpectNumberRequest(dialogs.NumberRequests()[0],
                             {"B001-Bunker", "Number of spaces:", "VOSKU Bunker Spaces", 1, 1, 999, frame});
@@ -266,7 +275,7 @@ TEST_F(BunkersPage, SpacesDialogAndItsLimits)
         ScopedEntryDialogs dialogs;
         dialogs.CancelNumber();
         Access::Dirty(frame) = false;
-        Command(DRAMIKFrame::ID_LISTBOX8, wxEVT_LISTBOX_DCLICK);
+        ClickSpacesLine(wxEVT_LISTBOX_DCLICK);
         ASSERT_EQ(dialogs.NumberRequests().size(), 1u);
         EXPECT_EQ(dialogs.NumberRequests()[0].min, 1);
         EXPECT_EQ(dialogs.NumberRequests()[0].max, c.max);
@@ -284,16 +293,17 @@ TEST_F(BunkersPage, OneDoubleClickOnTheSpacesLineOpensOneDialog)
     Add();
     ScopedEntryDialogs dialogs;
     dialogs.AnswerNumber(2);
-    // A double click: the first press selects the line, the second reports the double click.
+    // A double click: the first press selects the line, the second reports the
+    // double click before the dialog asked for by the first has opened.
     Command(DRAMIKFrame::ID_LISTBOX8, wxEVT_LISTBOX);
-    Command(DRAMIKFrame::ID_LISTBOX8, wxEVT_LISTBOX_DCLICK);
+    ClickSpacesLine(wxEVT_LISTBOX_DCLICK);
     EXPECT_EQ(dialogs.NumberRequests().size(), 1u);
     EXPECT_EQ(dialogs.UnexpectedCount(), 0);
     EXPECT_EQ(Row(0)[1], "2");
     EXPECT_EQ(SpacesLine()->GetSelection(), wxNOT_FOUND);
     // The next click is an action of its own.
     dialogs.AnswerNumber(5);
-    Command(DRAMIKFrame::ID_LISTBOX8, wxEVT_LISTBOX);
+    ClickSpacesLine(wxEVT_LISTBOX);
     EXPECT_EQ(dialogs.NumberRequests().size(), 2u);
     EXPECT_EQ(Row(0)[1], "5");
     EXPECT_EQ(SupportSpent(), 125);

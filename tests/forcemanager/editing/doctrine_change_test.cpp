@@ -6,6 +6,8 @@
 
 #include <wx/button.h>
 
+#include "settings/dialog_expectation.h"
+#include "settings/name_dialog.h"
 #include "upgrades_doctrine_access.h"
 
 namespace {
@@ -27,6 +29,9 @@ ExpectMessageBox Question(int answer)
 {
     return ExpectMessageBox(kQuestion, "VOSKU Alert!", wxICON_QUESTION, answer);
 }
+
+// The sample base's support item that needs a FIST unit in the force.
+const wxString FIST_ITEM = "Air Strike";
 
 class DoctrineChange : public ForceEditingPage {
 protected:
@@ -53,6 +58,17 @@ protected:
         }
         ASSERT_EQ(Access::DoctrineId(frame), doctrineId);
     }
+    // One of the item that needs a FIST, bought as the Support page buys it.
+    void BuyFISTItem()
+    {
+        SupportManager& support = Access::Support(frame);
+        const int id = support.GetIDByName(FIST_ITEM);
+        ASSERT_GE(id, 0);
+        ASSERT_TRUE(support.NeedsFISTByID(id));
+        support.AddPurchase(id, 1);
+        Access::ShowSupportStatus(frame);
+    }
+    wxString SupportStatus() const { return Text(DRAMIKFrame::ID_TEXTCTRL44); }
 };
 
 TEST_F(DoctrineChange, TheQuestionComesOnlyWithSquadsAndAnEntryAboveTheFirst)
@@ -250,6 +266,58 @@ TEST_F(DoctrineChange, DoctrinesThreeAndTenStripTheirFreeUpgrades)
     EXPECT_FALSE(trooper->HasUpgrade(FIST_1));
     EXPECT_EQ(budget.GetUpgradesSpent(), 0);
     EXPECT_TRUE(Access::Dirty(frame));
+}
+
+// The force header as a force that may be exported has it: a name, and
+// "Dunmar" chosen from a list whose first entry is no faction.
+void NameTheForceOfDunmar(DRAMIKFrame* frame)
+{
+    Access::NameBox(frame)->SetValue("Army");
+    NameIdList& factions = Access::FactionList(frame);
+    factions.Clear();
+    factions.Add("Unaligned", 0, false);
+    factions.Add("Dunmar", 3, false);
+    wxComboBox* combo = Access::FactionBox(frame);
+    combo->Clear();
+    combo->Append("Unaligned");
+    combo->Append("Dunmar");
+    combo->SetSelection(1);
+}
+
+TEST_F(DoctrineChange, RemovingTheOnlyFISTUnitLeavesTheSupportUnmet)
+{
+    NameTheForceOfDunmar(frame);
+    AddSquad(0, 1);
+    AddUnit(ModelBuilder().Name("Own").Type(ZEK).Task(1).Size(4).TV(50).Affiliation(3));
+    // The only FIST unit, of a faction that a Dunmar doctrine does not allow.
+    AddUnit(ModelBuilder().Name("Spotter").Type(ZEK).Task(1).Size(4).TV(50).Affiliation(1).SA(66));
+    BuyFISTItem();
+    ASSERT_EQ(SupportStatus(), "OK");
+
+    Take(5);
+    ASSERT_EQ(Access::Roster(frame).GetMemberCount(0), 1);
+    EXPECT_EQ(SupportStatus(), "Requires FIST");
+    EXPECT_FALSE(Access::SupportMet(frame));
+    // Everything before the support requirements passes; the force check stops there.
+    Access::Roster(frame).SetSquadStatus(0, 0);
+    wxTEST_DIALOG(EXPECT_FALSE(frame->CheckForce()), ExpectDialog<NameDialog>([](NameDialog*) { return wxID_OK; }),
+                  ExpectMessageBox("Support requirements not met.", "VOSKU Alert!", wxICON_EXCLAMATION));
+}
+
+TEST_F(DoctrineChange, UnderDoctrineTenInfantryIsTheFIST)
+{
+    AddSquad(0, 2);
+    AddUnit(ModelBuilder().Name("Trooper").Type(INFANTRY).Task(1).Size(3).TV(20).Affiliation(3));
+    BuyFISTItem();
+    EXPECT_EQ(SupportStatus(), "Requires FIST");
+
+    Take(10);
+    EXPECT_EQ(SupportStatus(), "OK");
+    EXPECT_TRUE(Access::SupportMet(frame));
+    // Another doctrine takes the free FIST 1 away with it.
+    Take(5);
+    EXPECT_EQ(SupportStatus(), "Requires FIST");
+    EXPECT_FALSE(Access::SupportMet(frame));
 }
 
 }  // namespace

@@ -319,6 +319,36 @@ TEST_F(SquadsPage, RemovingTheOnlySquadEmptiesAndDisablesTheSelection)
     EXPECT_EQ(Text(DRAMIKFrame::ID_TEXTCTRL8), "0/0");
 }
 
+TEST_F(SquadsPage, AfterRemoveTheUnitsPageFiltersForTheSquadNowSelected)
+{
+    AddSquad(PRIMARY, 1);
+    AddSquad(SECONDARY, 5);
+    // The Transport squad pins the list to transports.
+    ASSERT_EQ(Text(DRAMIKFrame::ID_TEXTCTRL20), "Transport");
+    ASSERT_TRUE(Check(DRAMIKFrame::ID_CHECKBOX5)->GetValue());
+    Click(DRAMIKFrame::ID_BUTTON2);
+
+    ASSERT_EQ(Access::SelectedSquad(frame), 0);
+    EXPECT_EQ(Find<wxChoice>(DRAMIKFrame::ID_CHOICE2)->GetStringSelection(), "001AT-Attack");
+    EXPECT_EQ(Find<wxChoice>(DRAMIKFrame::ID_CHOICE3)->GetStringSelection(), "001AT-Attack");
+    EXPECT_EQ(Text(DRAMIKFrame::ID_TEXTCTRL20), "Attack");
+    EXPECT_EQ(Text(DRAMIKFrame::ID_TEXTCTRL28), "Attack");
+    // The Attack squad's boxes: Attack, Fire Support and Recon free, Transport off.
+    const wxWindowID boxes[4] = {DRAMIKFrame::ID_CHECKBOX1, DRAMIKFrame::ID_CHECKBOX2, DRAMIKFrame::ID_CHECKBOX3,
+                                 DRAMIKFrame::ID_CHECKBOX5};
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(Check(boxes[k])->IsEnabled(), k < 3) << k;
+        EXPECT_FALSE(Check(boxes[k])->GetValue()) << k;
+    }
+    // The sample library has units for it: the list offers what picking the
+    // squad again offers.
+    const std::vector<wxString> offered = Column(DRAMIKFrame::ID_GRID4, 0);
+    EXPECT_FALSE(offered.empty());
+    EXPECT_EQ(Text(DRAMIKFrame::ID_TEXTCTRL27), wxString::Format("%d", static_cast<int>(offered.size())));
+    ChoiceEvent(DRAMIKFrame::ID_CHOICE2, 0);
+    EXPECT_EQ(Column(DRAMIKFrame::ID_GRID4, 0), offered);
+}
+
 TEST_F(SquadsPage, RemovingASquadRefundsItsValueAndC3AndForgetsItsUnits)
 {
     AddSquad(PRIMARY, 1);

@@ -296,4 +296,41 @@ TEST_F(GenerationRunTest, FlightBuysOnlyModelsThatExist)
             EXPECT_NE(host.roster.GetMember(i, j), nullptr);
 }
 
+// A roster whose Flight list is full (999 squads): it refuses every Flight squad.
+class FullFlightListHost : public PlainHost {
+public:
+    using PlainHost::PlainHost;
+    int AddSquad(int squadClass, int task) override
+    {
+        return squadClass == Squad::CLASS_SECONDARY && task == 2 ? -1 : PlainHost::AddSquad(squadClass, task);
+    }
+};
+
+TEST_F(GenerationRunTest, FlightMaximumUnderDoctrineNineEndsOnThePlainSquadCount)
+{
+    Add(Unit("Hunter", ZEK, 3, 100));
+    Add(Unit("Lifter", ZEK, 4, 50).SA(51));
+    Add(Unit("Jet", AIRCRAFT, 1, 100, 3));
+    FullFlightListHost host(3000);
+    // A Specialist squad first and no other primary kind; Recon, and a Flight weight of 1.
+    GenerationSettings s = Only({{3, 100}, {9, 100}, {20, 100}, {5, 1}, {7, 100}});
+    s.squadSize[0] = 3;
+    s.doctrineId = 9;
+    ASSERT_EQ(Run(host, s), GenerationOutcome::Finished);
+
+    // Specialist, Recon, then the Flight squad that doctrine 9 asks for at one
+    // primary and one other secondary squad, refused by the full list.
+    const auto at = [this](const wxString& line) { return std::find(log.begin(), log.end(), line) - log.begin(); };
+    const auto flightFull = at("Flight Squad Max Reached.");
+    ASSERT_LT(flightFull, static_cast<long>(log.size()));
+    ASSERT_LT(at(wxString('-', 40) + "R"), flightFull);
+    EXPECT_EQ(host.roster.GetPrimaryCount(), 1);
+    EXPECT_EQ(host.roster.GetSecondaryCount(), 1);
+    // The Flight weight is 0 now, so the doctrine-9 count no longer applies:
+    // one primary and one secondary squad allow no more secondaries.
+    EXPECT_EQ(at("Exit Code: G03"), flightFull + 1);
+    EXPECT_TRUE(Has("Max Squads Purchased."));
+    EXPECT_FALSE(Has("Exit Code: G01"));
+}
+
 }  // namespace

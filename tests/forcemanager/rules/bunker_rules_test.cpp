@@ -58,28 +58,3 @@ TEST(BunkerRules, WeaponChargesFollowTheBunkerValue)
     EXPECT_EQ(BunkerWeaponRefund(70, true), 145);
     EXPECT_EQ(BunkerWeaponRefund(60, false), 110);
 }
-
-TEST(BunkerRules, SpacesDialogOpensOncePerAction)
-{
-    SpacesDialogGate gate;
-    const long dclick = 400;
-    // A double click: the select of its first press opens, its double-click event does not.
-    ASSERT_TRUE(gate.ShouldOpen(false, 1000, dclick));
-    gate.Opened(false);
-    EXPECT_TRUE(gate.IsOpen());
-    // Nothing opens a second dialog while one is showing.
-    EXPECT_FALSE(gate.ShouldOpen(true, 1100, dclick));
-    EXPECT_FALSE(gate.ShouldOpen(false, 1100, dclick));
-    gate.Closed(1200);
-    EXPECT_FALSE(gate.ShouldOpen(true, 1250, dclick));
-    // The next click is an action of its own.
-    EXPECT_TRUE(gate.ShouldOpen(false, 1300, dclick));
-    gate.Opened(false);
-    gate.Closed(1300);
-    // A double click long after (the line already selected, so no select came) opens.
-    EXPECT_TRUE(gate.ShouldOpen(true, 5000, dclick));
-    gate.Opened(true);
-    gate.Closed(5100);
-    // Double clicks alone open each time.
-    EXPECT_TRUE(gate.ShouldOpen(true, 5150, dclick));
-}

@@ -393,6 +393,15 @@ TEST_F(UpgradeRules, DoctrineGivesAndRefusesItsFreeUpgrades)
     EXPECT_EQ(DoctrineRefusal(3, VETERAN, sornath->GetModel()), "Veteran provided for free by doctrine.");
     EXPECT_EQ(DoctrineRefusal(3, VETERAN, infantry->GetModel()), "");
     EXPECT_EQ(DoctrineRefusal(0, FIST_1, infantry->GetModel()), "");
+
+    // A FIST by ability, by purchase, or by doctrine 10's free FIST 1 for infantry.
+    SquadMember* walker = Join(s, Unit("Walker", ZEK));
+    EXPECT_TRUE(CountsAsFIST(10, *infantry));
+    EXPECT_FALSE(CountsAsFIST(9, *infantry));
+    EXPECT_FALSE(CountsAsFIST(10, *walker));
+    EXPECT_TRUE(CountsAsFIST(0, *fisted));
+    Buy(s, walker, FIST_1);
+    EXPECT_TRUE(CountsAsFIST(0, *walker));
 }
 
 TEST_F(UpgradeRules, PageTexts)

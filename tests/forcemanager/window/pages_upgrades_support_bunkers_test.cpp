@@ -82,6 +82,27 @@ TEST_F(LastPages, GridsCarryTheirColumnTitles)
     }
 }
 
+// The grids filled at start show the sample base's support items and bunker
+// weapons whole: every text fits its column, less the pixel that the cell keeps
+// free on either side (a range that does not fit loses its first and last
+// letters, centred as it is).
+TEST_F(LastPages, SampleTextsFitTheirColumns)
+{
+    for (const char* name : {"ID_GRID8", "ID_GRID10"}) {
+        auto* grid = Find<wxGrid>(name);
+        ASSERT_GT(grid->GetNumberRows(), 0) << name;
+        const wxFont font = grid->GetDefaultCellFont();
+        for (int r = 0; r < grid->GetNumberRows(); ++r)
+            for (int c = 0; c < grid->GetNumberCols(); ++c) {
+                const wxString text = grid->GetCellValue(r, c);
+                int width = 0;
+                grid->GetTextExtent(text, &width, nullptr, nullptr, nullptr, &font);
+                EXPECT_LE(width, grid->GetColSize(c) - 2) << name << " \"" << text << "\" under \""
+                                                          << grid->GetColLabelValue(c) << "\"";
+            }
+    }
+}
+
 TEST_F(LastPages, NoTurretStaysChosenWhileTheTurretChoiceIsDisabled)
 {
     // GTK shows no radio group without a chosen button; the greyed group shows

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include <wx/app.h>
 #include <wx/combobox.h>
 #include <wx/grid.h>
 #include <wx/listbox.h>
@@ -208,6 +209,8 @@ std::vector<Change> ForceChange::All()
              ScopedEntryDialogs dialogs;
              dialogs.AnswerNumber(4);
              t.Command(DRAMIKFrame::ID_LISTBOX8, wxEVT_LISTBOX_DCLICK);
+             // The dialog opens once the list has finished with the click.
+             wxTheApp->ProcessPendingEvents();
              EXPECT_EQ(Access::Bunkers(t.frame).GetSpaces(0), 4);
          }},
         {"a bunker turret taken away",
