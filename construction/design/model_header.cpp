@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "catalogues/vocabulary.h"
+#include "io/text_case.h"
 
 const wxString USER_NAME_PREFIX = "[U] ";
 
@@ -32,10 +33,10 @@ bool NeedsUserPrefix(const wxString& name)
 
 int FindTypedItem(const std::vector<wxString>& items, const wxString& text)
 {
-    const wxString typed = text.Upper();
+    const wxString typed = UpperText(text);
     int found = -1;
     for (std::size_t i = 0; i < items.size(); ++i)
-        if (items[i].length() == typed.length() && items[i].Upper() == typed)
+        if (items[i].length() == typed.length() && UpperText(items[i]) == typed)
             found = static_cast<int>(i);
     return found;
 }

@@ -8,6 +8,7 @@
 #include <wx/textctrl.h>
 
 #include "force/number_texts.h"
+#include "io/text_case.h"
 #include "rules/doctrine_rules.h"
 #include "window/vosku_frame.h"
 
@@ -155,10 +156,10 @@ void DRAMIKFrame::OnComboBoxFactionTextUpdated(wxCommandEvent& event)
     // A typed faction is kept as typed: each letter changes the force.
     dirty = true;
     // The typed name may be a listed faction in other letter case.
-    const wxString wanted = typed.Upper();
+    const wxString wanted = UpperText(typed);
     const int entries = std::min(static_cast<int>(comboBox1->GetCount()), TYPED_FACTION_ENTRIES);
     for (int i = 0; i < entries; ++i) {
-        if (comboBox1->GetString(static_cast<unsigned>(i)).Upper() != wanted)
+        if (UpperText(comboBox1->GetString(static_cast<unsigned>(i))) != wanted)
             continue;
         customFaction = false;
         {

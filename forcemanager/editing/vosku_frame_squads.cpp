@@ -15,6 +15,7 @@
 
 #include "catalogues/vocabulary.h"
 #include "force/number_texts.h"
+#include "io/text_case.h"
 #include "rules/squad_rules.h"
 #include "rules/unit_purchase.h"
 #include "ui/entry_dialogs.h"
@@ -380,9 +381,9 @@ void DRAMIKFrame::OnButtonRenameSquadClick(wxCommandEvent&)
         return;
     const wxString answer = GetTextFromUser("New Name for " + squadRoster.GetSquadName(row), "VOSKU",
                                             squadRoster.GetSquadLabel(row), nullptr, true);
-    const wxString wanted = answer.Upper();
+    const wxString wanted = UpperText(answer);
     for (int i = 0; i < squadRoster.GetSquadCount(); ++i) {
-        if (squadRoster.GetSquadLabel(i).Upper() == wanted) {
+        if (UpperText(squadRoster.GetSquadLabel(i)) == wanted) {
             Alert("Duplicate name.");
             return;
         }

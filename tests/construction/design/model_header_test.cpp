@@ -23,18 +23,18 @@ TEST(ModelHeader, UserPrefixGoesBeforeEveryNameButThePrefixBeingTyped)
 
 TEST(ModelHeader, TypedTextNamesTheLastItemEqualIgnoringCase)
 {
-    const std::vector<wxString> items = {"Unaligned", "Dunmar", "Halvek", "dunmar", "Open"};
+    const std::vector<wxString> items = {"Unaligned", "Dunmar", "Halvek", "dunmar", "Open", wxString::FromUTF8("Zoë Сила")};
     struct Case {
         const char* typed;
         int found;
     };
     const Case cases[] = {
         {"Halvek", 2}, {"HALVEK", 2}, {"halvek", 2}, {"DUNMAR", 3}, {"Dunma", -1},
-        {"Halveks", -1}, {"", -1},     {"Freeport", -1},
+        {"Halveks", -1}, {"", -1},     {"Freeport", -1}, {"ZOË СИЛА", 5}, {"zoë сила", 5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
-        EXPECT_EQ(FindTypedItem(items, c.typed), c.found);
+        EXPECT_EQ(FindTypedItem(items, wxString::FromUTF8(c.typed)), c.found);
     }
     EXPECT_EQ(FindTypedItem({}, "Open"), -1);
 }

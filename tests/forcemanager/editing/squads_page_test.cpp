@@ -204,19 +204,20 @@ TEST_F(SquadsPage, RenameRefusesAnyTakenLabelInAnyCase)
     AddSquad(PRIMARY, 1);
     AddSquad(PRIMARY, 1);
     ScopedEntryDialogs dialogs;
-    dialogs.AnswerText("Alpha");
+    dialogs.AnswerText(wxString::FromUTF8("Ålpha"));
     Click(DRAMIKFrame::ID_BUTTON3);
     ASSERT_EQ(dialogs.TextRequests().size(), 1u);
     EXPECT_EQ(dialogs.TextRequests()[0].message, "New Name for 002AT");
     EXPECT_EQ(dialogs.TextRequests()[0].caption, "VOSKU");
     EXPECT_EQ(dialogs.TextRequests()[0].defaultValue, "002AT-Attack");
-    EXPECT_EQ(Grid(DRAMIKFrame::ID_GRID1)->GetCellValue(1, 1), "Alpha");
-    EXPECT_EQ(Entries(DRAMIKFrame::ID_CHOICE3)[1], "Alpha");
+    EXPECT_EQ(Grid(DRAMIKFrame::ID_GRID1)->GetCellValue(1, 1), wxString::FromUTF8("Ålpha"));
+    EXPECT_EQ(Entries(DRAMIKFrame::ID_CHOICE3)[1], wxString::FromUTF8("Ålpha"));
 
     GridEvent(DRAMIKFrame::ID_GRID1, wxEVT_GRID_CELL_LEFT_CLICK, 0);
     Access::Dirty(frame) = false;
-    for (const char* taken : {"alpha", "001at-attack"}) {
-        dialogs.AnswerText(taken);
+    // Taken in any case of any letter, not only of ASCII ones.
+    for (const char* taken : {"ålpha", "ÅLPHA", "001at-attack"}) {
+        dialogs.AnswerText(wxString::FromUTF8(taken));
         wxTEST_DIALOG(Click(DRAMIKFrame::ID_BUTTON3), Alert("Duplicate name."));
         EXPECT_EQ(Access::Roster(frame).GetSquadLabel(0), "001AT-Attack");
         EXPECT_FALSE(Access::Dirty(frame));
