@@ -49,12 +49,11 @@ void GatheredMessages::Add(const wxString& text)
 
 wxString GatheredMessages::Joined() const
 {
-    std::vector<wxString> lines = texts_;
-    if (overflowed_)
-        lines.push_back("...");
     wxString joined;
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        joined += (i == 0 ? "" : "\n") + lines[i];
+    for (std::size_t i = 0; i < texts_.size(); ++i)
+        joined += (i == 0 ? "" : "\n") + texts_[i];
+    if (overflowed_)
+        joined += "\n...";
     return joined;
 }
 

@@ -256,7 +256,7 @@ TEST(DescriptionPages, AHeadingWiderThanItsLineWrapsAndPutsTheBodyBelow)
     EXPECT_TRUE(Near(writer.GetY(), 1.0 + 0.1 * lines + 0.15));
 }
 
-// A heading that fits its line but not the Part's 2 in cell keeps one line,
+// A heading that fits its line but not its 2 in cell keeps one line,
 // with the body beside it; a wrapped heading that reaches the bottom continues
 // on the next page.
 TEST(DescriptionPages, HeadingLinesKeepToTheirCellsAndBreakWithThePage)
