@@ -192,6 +192,10 @@ private:
         std::size_t members = 0;
         if (!ReadCount(MIN_UNIT_BYTES, members, "member count"))
             return false;
+        if (members > static_cast<std::size_t>(Squad::MAX_MEMBERS)) {
+            Fail(wxString::Format("squad %i: %i members", static_cast<int>(s + 1), static_cast<int>(members)));
+            return false;
+        }
         squad.units.resize(members);
         // Every name of the squad comes before the first upgrade list.
         for (StoredUnit& unit : squad.units)
@@ -338,18 +342,6 @@ ForceFileStatus CheckForceSelections(const StoredForce& force, int factionEntrie
         problem = wxString::Format("faction selection %i", force.factionSelection);
     else if (force.doctrineSelection < 0 || force.doctrineSelection >= doctrineEntries)
         problem = wxString::Format("doctrine selection %i", force.doctrineSelection);
-    if (detail)
-        *detail = problem;
-    return problem.empty() ? ForceFileStatus::Ok : ForceFileStatus::Damaged;
-}
-
-ForceFileStatus CheckStoredSquadSizes(const StoredForce& force, int maxMembers, wxString* detail)
-{
-    wxString problem;
-    for (std::size_t s = 0; s < force.squads.size() && problem.empty(); ++s)
-        if (force.squads[s].units.size() > static_cast<std::size_t>(std::max(maxMembers, 0)))
-            problem = wxString::Format("squad %i: %i members", static_cast<int>(s + 1),
-                                       static_cast<int>(force.squads[s].units.size()));
     if (detail)
         *detail = problem;
     return problem.empty() ? ForceFileStatus::Ok : ForceFileStatus::Damaged;

@@ -37,11 +37,6 @@ constexpr std::int32_t FORCE_FILE_TYPED_FACTION = -1;
 // Bought for the whole squad: the file keeps it once per squad, with the first
 // unit that holds it, and buying it back gives it to every unit again.
 constexpr std::int32_t SQUAD_WIDE_UPGRADE_ID = 33;
-// Members a stored squad may hold, whatever the squad size limits: the
-// generator builds squads of up to 99 units and a squad bought without "Hard
-// Limit Squads" is not held to the limits. A force file is read with the larger
-// of this and the largest maximum of the size limits.
-constexpr int MIN_STORED_SQUAD_MEMBER_LIMIT = 99;
 // Largest force file read. A force of a thousand squads of 99 units each takes
 // about 4 MB; the bound keeps what a crafted file can make the reader hold small.
 constexpr std::uintmax_t MAX_FORCE_FILE_BYTES = 16u * 1024u * 1024u;
@@ -158,8 +153,8 @@ std::int32_t MapStoredUpgradeId(std::int32_t id);
 // Refused as Damaged besides a short file: a squad class other than 0 or 1, a
 // task outside its class's list, squads out of global index order, more
 // squads than a roster list takes (999, one Specialist squad) or than all
-// lists take together, a negative
-// count or one that needs more bytes than are left, a negative faction
+// lists take together, a squad of more than Squad::MAX_MEMBERS units, a
+// negative count or one that needs more bytes than are left, a negative faction
 // selection other than -1, a negative doctrine selection, a negative upgrade
 // id, a weapon id below -1, more than 999 bunkers, extra spaces outside 0 to
 // 998. Bytes after the last bunker are ignored.
@@ -178,10 +173,6 @@ std::string ForceFileBytes(const StoredForce& force);
 // selection is not below doctrineEntries.
 ForceFileStatus CheckForceSelections(const StoredForce& force, int factionEntries, int doctrineEntries,
                                      wxString* detail = nullptr);
-
-// Damaged when a squad holds more than maxMembers members: no squad may hold
-// that many, so the file is refused before anything of it is applied.
-ForceFileStatus CheckStoredSquadSizes(const StoredForce& force, int maxMembers, wxString* detail = nullptr);
 
 // Reads a force file from disk through the shared regular-file reader (at most
 // MAX_FORCE_FILE_BYTES) and parses it.

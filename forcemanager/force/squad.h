@@ -21,6 +21,10 @@
 
 class Squad {
 public:
+    // The most units a squad holds, whatever the squad size limits say: a
+    // purchase past it is refused, the generator builds no larger squad and a
+    // force file with a larger one is damaged, so every force saved opens again.
+    static constexpr int MAX_MEMBERS = 99;
     // Squad classes.
     static constexpr int CLASS_PRIMARY = 0;
     static constexpr int CLASS_SECONDARY = 1;

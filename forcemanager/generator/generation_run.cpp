@@ -156,7 +156,8 @@ GenerationRun::GenerationRun(GenerationHost& h, const SquadRoster& r, ModelList&
 
 int GenerationRun::Size(int which) const
 {
-    return std::clamp(settings.squadSize[static_cast<std::size_t>(which - 1)], 0, GENERATED_SQUAD_SIZE_LIMIT);
+    // Sizes are read without bounds from the factions file.
+    return std::clamp(settings.squadSize[static_cast<std::size_t>(which - 1)], 0, Squad::MAX_MEMBERS);
 }
 
 int GenerationRun::TransportPool(int type) const

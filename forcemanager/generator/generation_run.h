@@ -59,10 +59,6 @@ enum class GenerationOutcome {
     Finished,        // the run ended (with or without squads)
 };
 
-// The largest squad size the run takes from the factions file; sizes are
-// read without bounds there.
-constexpr int GENERATED_SQUAD_SIZE_LIMIT = 99;
-
 // Pure parts of the builders.
 // Units of a Transport squad for squadSize1: 4 up to 3, else at most 6.
 int TransportSquadUnits(int squadSize1);

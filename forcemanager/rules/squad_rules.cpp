@@ -261,16 +261,6 @@ std::int32_t SquadSizeTable::Get(int row, int faction, int position) const
     return table[row][faction][position];
 }
 
-std::int32_t SquadSizeTable::LargestMaximum() const
-{
-    std::int32_t largest = table[1][0][0];
-    for (int row = 1; row < ROWS; row += 2)
-        for (int f = 0; f < FACTIONS; ++f)
-            for (int p = 0; p < POSITIONS; ++p)
-                largest = std::max(largest, table[row][f][p]);
-    return largest;
-}
-
 wxString CheckSquadRules(const Squad& squad, const SquadRuleContext& context)
 {
     return RuleCheck(squad, context).Run();

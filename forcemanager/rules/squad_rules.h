@@ -41,9 +41,6 @@ public:
     // 0 for a row outside it.
     std::int32_t Get(int row, int faction, int position) const;
 
-    // The largest maximum (odd row) of any faction and position.
-    std::int32_t LargestMaximum() const;
-
 private:
     std::int32_t table[ROWS][FACTIONS][POSITIONS];
 };

@@ -220,6 +220,10 @@ PurchaseRefusal CheckUnitPurchase(const SquadRoster& roster, const Squad& squad,
     }
     if (model.HasSA(SA_UNIQUE) && IsModelInRoster(roster, &model))
         return Refuse(RefusalSource::Unique, "Cannot purchase duplicate model with SA: Unique.");
+    // Held whatever the squad size limits say: a force file keeps no larger squad.
+    if (squad.GetMemberCount() >= Squad::MAX_MEMBERS)
+        return Refuse(RefusalSource::Composition,
+                      wxString::Format("Squad is full.\nA squad holds at most %i units.", Squad::MAX_MEMBERS));
     if (rules.hardLimitSquads) {
         const wxString text = CheckSquadCompositionLimits(squad, model.GetTask(), rules.limit);
         if (!text.empty())

@@ -214,9 +214,6 @@ void DRAMIKFrame::OpenForce()
         status = CheckForceSelections(stored, FactionEntryCount(factions),
                                       std::max(1, DoctrineEntryCount(factions, factionId)));
     }
-    if (status == ForceFileStatus::Ok)
-        status = CheckStoredSquadSizes(
-            stored, std::max(MIN_STORED_SQUAD_MEMBER_LIMIT, static_cast<int>(squadSizeLimits.LargestMaximum())));
     if (status != ForceFileStatus::Ok) {
         Error(ForceFileStatusMessage(status, fileName));
         return;

@@ -595,18 +595,21 @@ TEST(ForceFile, SelectionsAreCheckedAgainstTheWindowsLists)
     }
 }
 
-TEST(ForceFile, SquadsAreCheckedAgainstTheLargestSquadThereMayBe)
+TEST(ForceFile, ASquadOfMoreUnitsThanASquadHoldsIsDamage)
 {
-    StoredForce f;
-    f.squads.resize(3);
-    f.squads[1].units.resize(99);
-    EXPECT_EQ(CheckStoredSquadSizes(f, 99), ForceFileStatus::Ok);
-    f.squads[2].units.resize(100);
+    ForceFileFixture fixture;
+    fixture.squads.resize(3);
+    fixture.squads[1].units.assign(Squad::MAX_MEMBERS, {"Ridgeback", {}, {}});
+    StoredForce out;
+    ASSERT_EQ(Parse(ForceFileFixtureBytes(fixture), out), ForceFileStatus::Ok);
+    EXPECT_EQ(out.squads[1].units.size(), static_cast<std::size_t>(Squad::MAX_MEMBERS));
+
+    fixture.squads[2].units.assign(Squad::MAX_MEMBERS + 1, {"Ridgeback", {}, {}});
+    StoredForce kept = Sentinel();
     wxString detail;
-    EXPECT_EQ(CheckStoredSquadSizes(f, 99, &detail), ForceFileStatus::Damaged);
+    EXPECT_EQ(Parse(ForceFileFixtureBytes(fixture), kept, &detail), ForceFileStatus::Damaged);
     EXPECT_EQ(detail, "squad 3: 100 members");
-    EXPECT_EQ(CheckStoredSquadSizes(f, 100), ForceFileStatus::Ok);
-    EXPECT_EQ(CheckStoredSquadSizes(StoredForce(), -1), ForceFileStatus::Ok);
+    EXPECT_EQ(kept.playerName, "Untouched");
 }
 
 TEST(ForceFile, UpgradesGoToTheKthUnitBoughtForTheirModelName)

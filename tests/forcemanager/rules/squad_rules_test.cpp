@@ -80,19 +80,6 @@ TEST_F(SquadSizeTableTest, TheTwoFactionAdjustments)
     EXPECT_EQ(table.Get(4, 2, 2), 12);
 }
 
-TEST_F(SquadSizeTableTest, TheLargestMaximumIsTakenOverEveryFactionAndPosition)
-{
-    EXPECT_EQ(table.LargestMaximum(), 12) << "the defaults";
-    std::vector<FactionFixture> list = TenFactions();
-    list[4].squadSizes = {5, 10, 40, 10, 10};  // a minimum row holds 40 as well
-    list[2].squadSizes = {5, 30, 10, 10, 10};  // 32 at position 2
-    Load(list);
-    EXPECT_EQ(table.LargestMaximum(), 40);
-    list[4].squadSizes = {5, 10, 10, 10, 10};
-    Load(list);
-    EXPECT_EQ(table.LargestMaximum(), 32);
-}
-
 TEST_F(SquadSizeTableTest, EveryReadOutsideTheWrittenEntriesGivesTheDefaults)
 {
     Load(TenFactions());

@@ -125,6 +125,13 @@ TEST_F(UnitPurchase, RefusalsComeInCheckOrderWithTheirTextsAndBoxes)
     join(at, unique);
     Squad* sp = add(0, 4);  // Specialist
     Squad* at2 = add(0, 1);
+    const Model* walker = AddModel(Unit("Walker", ZEK, ATTACK));
+    Squad* nearlyFull = add(0, 1);
+    for (int i = 1; i < Squad::MAX_MEMBERS; ++i)
+        join(nearlyFull, walker);
+    Squad* full = add(0, 1);
+    for (int i = 0; i < Squad::MAX_MEMBERS; ++i)
+        join(full, walker);
 
     PurchaseRules chosen;
     chosen.doctrineChosen = true;
@@ -166,6 +173,12 @@ TEST_F(UnitPurchase, RefusalsComeInCheckOrderWithTheirTextsAndBoxes)
          "TVP limit reached.", false},
         {"over budget without it", at2, Unit("Titan", ZEK, ATTACK, 12, 5000), &chosen, RefusalSource::None, "",
          false},
+        {"the 99th unit of a squad", nearlyFull, Unit("Walker 3", ZEK, ATTACK), &chosen, RefusalSource::None, "",
+         false},
+        {"a full squad without Hard Limit Squads", full, Unit("Walker 3", ZEK, ATTACK), &chosen,
+         RefusalSource::Composition, "Squad is full.\nA squad holds at most 99 units.", false},
+        {"a full squad with it", full, Unit("Walker 3", ZEK, ATTACK), &squadsHard, RefusalSource::Composition,
+         "Squad is full.\nA squad holds at most 99 units.", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -205,7 +205,7 @@ TEST_F(ForceFilesWindow, ARefusedFileLeavesTheCurrentForceAsItWas)
     hugeSquad.squads[0].units.assign(5000, {"Ridgeback", {}, {}});
     ForceFileFixture oneTooMany;
     oneTooMany.squads.resize(1);
-    oneTooMany.squads[0].units.assign(MIN_STORED_SQUAD_MEMBER_LIMIT + 1, {"Nobody", {}, {}});
+    oneTooMany.squads[0].units.assign(Squad::MAX_MEMBERS + 1, {"Nobody", {}, {}});
     const std::string example = ForceFileFixtureBytes(TypedFactionForce());
     const Case cases[] = {
         {"version 7", ForceFileFixtureBytes(v7), "File version invalid for: f.zfl"},
@@ -245,11 +245,11 @@ TEST_F(ForceFilesWindow, ARefusedFileLeavesTheCurrentForceAsItWas)
     }
 }
 
-TEST_F(ForceFilesWindow, ASquadOfAsManyMembersAsTheGeneratorBuildsIsRead)
+TEST_F(ForceFilesWindow, ASquadOfAsManyUnitsAsASquadHoldsIsRead)
 {
     ForceFileFixture f;
     f.squads.resize(1);
-    f.squads[0].units.assign(MIN_STORED_SQUAD_MEMBER_LIMIT, {"Nobody", {}, {}});
+    f.squads[0].units.assign(Squad::MAX_MEMBERS, {"Nobody", {}, {}});
     base.Write("forces/f.zfl", ForceFileFixtureBytes(f));
     wxTEST_DIALOG(OpenForce(frame),
                   wxExpectModal<wxSingleChoiceDialog>("Select force to load:", ALERT, {"f.zfl"}, frame, 0),

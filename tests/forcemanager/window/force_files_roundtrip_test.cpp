@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/button.h>
+#include <wx/grid.h>
 #include <wx/testing.h>
 
 #include "expect_message_box.h"
@@ -141,4 +142,40 @@ TEST_F(ForceFilesWindow, TheRefusalsOfALoadShowInOneBoxAfterItAndNothingIsAsked)
     for (int m = 0; m < 6; ++m)
         EXPECT_EQ(Access::Roster(frame).GetMember(0, m)->GetUpgradeCount(), 0) << m;
     EXPECT_FALSE(Access::Dirty(frame));
+}
+
+// A squad holds as many units as a force file keeps, whatever Hard Limit
+// Squads says: the unit past that is refused as the Units page buys it, and the
+// force saved opens again whole.
+TEST_F(ForceFilesWindow, ASquadBoughtFullIsSavedAndOpensAgainWhole)
+{
+    Access::SetOptions(frame, false, false, false);
+    ASSERT_EQ(Access::AddSquad(frame, 0, 1), 0);
+    Access::SelectSquad(frame, 0);
+    Access::RefreshAvailableUnits(frame);
+    const wxGrid* units = Grid(DRAMIKFrame::ID_GRID4);
+    int ridgeback = -1;
+    for (int r = 0; r < units->GetNumberRows(); ++r)
+        if (units->GetCellValue(r, 0) == "Ridgeback")
+            ridgeback = r;
+    ASSERT_GE(ridgeback, 0);
+    const auto buy = [&] { GridEvent(DRAMIKFrame::ID_GRID4, wxEVT_GRID_CELL_LEFT_DCLICK, ridgeback); };
+    for (int i = 0; i < Squad::MAX_MEMBERS; ++i)
+        buy();
+    ASSERT_EQ(Access::Roster(frame).GetMemberCount(0), 99);
+    const int spent = Access::Budget(frame).GetUnitsSpent();
+    wxTEST_DIALOG(buy(), ExpectMessageBox("Squad is full.\nA squad holds at most 99 units.", ALERT,
+                                          wxICON_EXCLAMATION));
+    EXPECT_EQ(Access::Roster(frame).GetMemberCount(0), 99);
+    EXPECT_EQ(Access::Budget(frame).GetUnitsSpent(), spent);
+
+    Access::NameBox(frame)->SetValue("Full Squad");
+    wxTEST_DIALOG(SaveForce(frame), PlayerInfoOK());
+    NewForce(frame);
+    // No box: nothing of the file is refused.
+    wxTEST_DIALOG(OpenForce(frame), wxExpectModal<wxSingleChoiceDialog>("Select force to load:", ALERT,
+                                                                     {"Full Squad.zfl"}, frame, 0));
+    ASSERT_EQ(Access::Roster(frame).GetSquadCount(), 1);
+    EXPECT_EQ(Access::Roster(frame).GetMemberCount(0), 99);
+    EXPECT_EQ(Access::Budget(frame).GetUnitsSpent(), spent);
 }
