@@ -169,7 +169,11 @@ void DRAMIKFrame::NewForce()
     UpdateFactionFilters();
     if (choice1->GetCount() > 0)
         choice1->SetSelection(0);
+    // The doctrine left takes its effects along (the upgrade allowance and its
+    // figure, the slider's range), and no choice of it is remembered.
+    RevokeDoctrineEffects(doctrineId);
     doctrineId = 0;
+    doctrinePositionInEffect = -1;
 
     budget.ResetTotal();
     c3Tally.ResetBonus();

@@ -1,6 +1,7 @@
 // Open on the real window: the chooser, the read-only warning, refused files
 // that leave the force as it was, the options of old versions, the models the
-// library lacks, support and bunkers held to the budget, and New.
+// library lacks, support and bunkers held to the budget, and New; a doctrine's
+// effects through New and Open.
 #include <string>
 #include <vector>
 
@@ -8,6 +9,8 @@
 #include <sys/stat.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
+#include <wx/slider.h>
+#include <wx/stattext.h>
 #include <wx/testing.h>
 
 #include "expect_message_box.h"
@@ -16,6 +19,7 @@
 #include "force/force_file.h"
 #include "saved_files/file_mutations.h"
 #include "saved_files/force_file_fixture.h"
+#include "ui/message_box.h"
 
 namespace {
 
@@ -432,4 +436,89 @@ TEST_F(ForceFilesWindow, NewResetsTheForceAndKeepsUserModels)
     Access::NameBox(frame)->ChangeValue("Next");
     NewForce(frame);
     EXPECT_EQ(Access::NameBox(frame)->GetValue(), "");
+}
+
+// What a doctrine brings goes with it when New or Open puts another doctrine in
+// its place: doctrine 8's upgrade allowance and its "Upgrade Pts." figure,
+// doctrine 9's range of the "Primary / Secondary" slider. A generation run
+// keeps the doctrine and so its effects.
+TEST_F(ForceFilesWindow, ADoctrinesEffectsFollowItThroughNewOpenAndGeneration)
+{
+    auto* points = dynamic_cast<wxStaticText*>(wxWindow::FindWindowByName("ID_STATICTEXT27", frame));
+    auto* pointsBox = NamedBox(frame, "ID_TEXTCTRL43");
+    auto* slider = dynamic_cast<wxSlider*>(wxWindow::FindWindowByName("ID_SLIDER2", frame));
+    ASSERT_TRUE(points && pointsBox && slider);
+    const auto upgradePointsShown = [&] {
+        EXPECT_EQ(points->IsShown(), pointsBox->IsShown());
+        EXPECT_EQ(points->IsShown(), Access::Budget(frame).HasUpgradeAllowance());
+        return points->IsShown();
+    };
+    // A typed faction lists the Independent doctrines: "Standard Orders", then
+    // "Mercenary Contracts" (8) and "Militia Levy" (4); Halvek's second entry is 9.
+    // (An empty faction keeps the one chosen.)
+    const auto take = [&](const wxString& faction, int entry, int doctrine) {
+        wxComboBox* box = Access::FactionBox(frame);
+        const int listed = box->FindString(faction, true);
+        if (faction.empty()) {
+        } else if (listed == wxNOT_FOUND) {
+            box->SetValue(faction);
+        } else {
+            box->SetSelection(listed);
+            wxCommandEvent chosen(wxEVT_COMBOBOX, box->GetId());
+            chosen.SetEventObject(box);
+            box->GetEventHandler()->ProcessEvent(chosen);
+        }
+        Access::Dirty(frame) = false;
+        Access::DoctrineChoice(frame)->SetSelection(entry);
+        wxCommandEvent picked(wxEVT_CHOICE, Access::DoctrineChoice(frame)->GetId());
+        picked.SetEventObject(Access::DoctrineChoice(frame));
+        Access::DoctrineChoice(frame)->GetEventHandler()->ProcessEvent(picked);
+        ASSERT_EQ(Access::DoctrineId(frame), doctrine);
+        EXPECT_TRUE(Access::Dirty(frame)) << "a doctrine chosen is a change";
+        Access::Dirty(frame) = false;
+    };
+
+    ASSERT_FALSE(upgradePointsShown());
+    ASSERT_NO_FATAL_FAILURE(take("Rebels", 1, 8));
+    EXPECT_TRUE(upgradePointsShown());
+    EXPECT_EQ(pointsBox->GetValue(), "300");
+    NewForce(frame);
+    EXPECT_EQ(Access::DoctrineId(frame), 0);
+    EXPECT_FALSE(upgradePointsShown());
+
+    // New's faction lists the Independent doctrines too: the doctrine chosen
+    // before New, chosen again after it, is a change again.
+    ASSERT_NO_FATAL_FAILURE(take("", 1, 8));
+    NewForce(frame);
+    ASSERT_NO_FATAL_FAILURE(take("", 1, 8));
+    NewForce(frame);
+
+    ASSERT_NO_FATAL_FAILURE(take("Halvek", 1, 9));
+    EXPECT_EQ(slider->GetMin(), 20);
+    NewForce(frame);
+    EXPECT_EQ(slider->GetMin(), 50);
+    EXPECT_EQ(slider->GetValue(), 50);
+
+    ForceFileFixture levy = TypedFactionForce();
+    levy.doctrineSelection = 2;
+    base.Write("forces/Levy.zfl", ForceFileFixtureBytes(levy));
+    ASSERT_NO_FATAL_FAILURE(take("Rebels", 1, 8));
+    wxTEST_DIALOG(OpenForce(frame),
+                  wxExpectModal<wxSingleChoiceDialog>("Select force to load:", ALERT, {"Levy.zfl"}, frame, 0));
+    EXPECT_EQ(Access::DoctrineId(frame), 4);
+    EXPECT_FALSE(upgradePointsShown());
+
+    ASSERT_NO_FATAL_FAILURE(take("Rebels", 1, 8));
+    EXPECT_TRUE(upgradePointsShown());
+    {
+        // Whatever the run reports on the way.
+        ScopedMessageBoxHandler boxes([](const wxString&, const wxString&, long) { return wxOK; });
+        auto* generate = wxWindow::FindWindowByName("ID_BUTTON9", frame);
+        ASSERT_NE(generate, nullptr);
+        wxCommandEvent press(wxEVT_BUTTON, generate->GetId());
+        press.SetEventObject(generate);
+        generate->GetEventHandler()->ProcessEvent(press);
+    }
+    EXPECT_EQ(Access::DoctrineId(frame), 8);
+    EXPECT_TRUE(upgradePointsShown());
 }
