@@ -535,6 +535,10 @@ bool DRAMIKFrame::PromptPlayerInfo()
         defaultPlayerEmail = dialog.GetDefaultEmail();
         WriteSettings();
     }
+    // The details go into the force file: a change of them is a change of the force.
+    if (dialog.GetPlayerName() != playerName || dialog.GetPlayerHandle() != playerHandle ||
+        dialog.GetEmail() != playerEmail)
+        dirty = true;
     playerName = dialog.GetPlayerName();
     playerHandle = dialog.GetPlayerHandle();
     playerEmail = dialog.GetEmail();

@@ -1,6 +1,7 @@
 // Every change that the force file keeps marks a saved force unsaved where the
-// player makes it: File > Quit then asks before the force is lost, and after
-// Save it closes without a question. Opening a force and New leave it saved.
+// player makes it, the player details typed in Player Info included: File >
+// Quit then asks before the force is lost, and after Save it closes without a
+// question. Opening a force and New leave it saved.
 #include <cctype>
 #include <functional>
 #include <ostream>
@@ -14,8 +15,10 @@
 #include <wx/menuitem.h>
 #include <wx/radiobut.h>
 #include <wx/spinbutt.h>
+#include <wx/textctrl.h>
 
 #include "saved_force.h"
+#include "settings/print_dialog.h"
 #include "ui/entry_dialogs.h"
 #include "ui/message_box.h"
 
@@ -339,4 +342,77 @@ TEST_F(UnsavedChanges, AGenerationRunIsAskedAboutAndNewLeavesNothingToSave)
     EXPECT_FALSE(Access::Dirty(frame));
     SendMenu(frame, DRAMIKFrame::ID_MENUITEM_QUIT);
     EXPECT_TRUE(wxTheApp->IsScheduledForDestruction(frame));
+}
+
+namespace {
+
+// Player Info answered "OK" after the player name was typed over.
+ExpectDialog<NameDialog> PlayerInfoNamed(const wxString& name)
+{
+    return ExpectDialog<NameDialog>([name](NameDialog* dialog) {
+        ScopedEndModalOutsideLoop endModal;
+        dynamic_cast<wxTextCtrl*>(wxWindow::FindWindowByName("ID_TEXTCTRL1", dialog))->ChangeValue(name);
+        Click(dynamic_cast<wxButton*>(wxWindow::FindWindowByName("ID_BUTTON1", dialog)));
+        return wxID_OK;
+    });
+}
+
+ExpectDialog<PrintDialog> PrintOptionsCancelled()
+{
+    return ExpectDialog<PrintDialog>([](PrintDialog*) { return wxID_CANCEL; });
+}
+
+}  // namespace
+
+// The player details go into the force file: typed over in Player Info on the
+// way to an export, a print or a save that does not happen, they are a change
+// that Quit asks about. The same texts again change nothing.
+TEST_F(UnsavedChanges, PlayerDetailsChangedForAnExportPrintOrSaveAreAChange)
+{
+    // The force check passes: the squad checks and the support status as the
+    // pages would have left them for a sound force.
+    const auto passCheck = [this] {
+        for (int i = 0; i < Access::Roster(frame).GetSquadCount(); ++i)
+            Access::Roster(frame).SetSquadStatus(i, 0);
+        Access::SupportMet(frame) = true;
+    };
+    struct Route {
+        const char* what;
+        std::function<void(const wxString& name)> run;
+    };
+    const Route routes[] = {
+        {"Export PDF, print options cancelled",
+         [&](const wxString& name) {
+             passCheck();
+             wxTEST_DIALOG(SendMenu(frame, DRAMIKFrame::ID_MENUITEM_EXPORTPDF), PlayerInfoNamed(name),
+                           PrintOptionsCancelled());
+         }},
+        {"Print, print options cancelled",
+         [&](const wxString& name) {
+             passCheck();
+             wxTEST_DIALOG(SendMenu(frame, DRAMIKFrame::ID_MENUITEM_PRINT), PlayerInfoNamed(name),
+                           PrintOptionsCancelled());
+         }},
+        {"Save, overwrite answered No",
+         [this](const wxString& name) {
+             wxTEST_DIALOG(SaveForce(frame), PlayerInfoNamed(name),
+                           ExpectMessageBox("Overwrite existing file?", ALERT, wxICON_QUESTION, wxID_NO));
+         }},
+    };
+    for (const Route& route : routes) {
+        SCOPED_TRACE(route.what);
+        route.run("Bob");
+        EXPECT_FALSE(Access::Dirty(frame)) << "the same details";
+        route.run("Carol");
+        EXPECT_EQ(Access::Player(frame), "Carol||");
+        EXPECT_TRUE(Access::Dirty(frame));
+        ASSERT_NO_FATAL_FAILURE(ExpectQuitAsks());
+        // Saved with Carol: the next route starts from a saved force again.
+        Save();
+        EXPECT_FALSE(Access::Dirty(frame));
+        route.run("Carol");
+        EXPECT_FALSE(Access::Dirty(frame));
+        Access::SetPlayer(frame, "Bob", "", "");
+        Save();
+    }
 }
