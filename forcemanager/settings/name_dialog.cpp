@@ -6,6 +6,7 @@
 #include <wx/statbox.h>
 #include <wx/textctrl.h>
 
+#include "settings/settings_file.h"
 #include "ui/compact_style.h"
 
 // Allocated once, before the first window exists, in this order. They are the
@@ -21,6 +22,17 @@ const long NameDialog::ID_TEXTCTRL2 = wxNewId();
 const long NameDialog::ID_TEXTCTRL3 = wxNewId();
 const long NameDialog::ID_BUTTON4 = wxNewId();
 const long NameDialog::ID_PANEL1 = wxNewId();
+
+namespace {
+
+// A box at its length refuses a longer text whole; one kept from an older file
+// is shown cut to the length instead.
+void PutText(wxTextCtrl* box, const wxString& text)
+{
+    box->SetValue(text.Left(MAX_PLAYER_TEXT_LENGTH));
+}
+
+}  // namespace
 
 // Every handler is bound at run time; the table stays empty.
 wxBEGIN_EVENT_TABLE(NameDialog, wxDialog)
@@ -60,6 +72,10 @@ NameDialog::NameDialog(wxWindow* parent, wxWindowID /*id*/, const wxPoint& /*pos
     Button4 = new wxButton(Panel1, ID_BUTTON4, _("Load Default"), wxPoint(160, 160), wxSize(80, 23), 0,
                            wxDefaultValidator, "ID_BUTTON4");
 
+    // The defaults are kept in settings.dat, whose size is bounded.
+    for (wxTextCtrl* box : {TextCtrl1, TextCtrl2, TextCtrl3})
+        box->SetMaxLength(MAX_PLAYER_TEXT_LENGTH);
+
     // No button carries the toolkit's Cancel identifier: Escape and the close
     // box are pointed at "Cancel" itself.
     SetEscapeId(ID_BUTTON3);
@@ -76,9 +92,9 @@ NameDialog::~NameDialog() = default;
 void NameDialog::SetValues(const wxString& playerName, const wxString& playerHandle, const wxString& email,
                            const wxString& defaultName, const wxString& defaultHandle, const wxString& defaultMail)
 {
-    TextCtrl1->SetValue(playerName);
-    TextCtrl2->SetValue(playerHandle);
-    TextCtrl3->SetValue(email);
+    PutText(TextCtrl1, playerName);
+    PutText(TextCtrl2, playerHandle);
+    PutText(TextCtrl3, email);
     defaultPlayerName = defaultName;
     defaultPlayerHandle = defaultHandle;
     defaultEmail = defaultMail;
@@ -119,7 +135,7 @@ void NameDialog::OnButtonCancelClick(wxCommandEvent& /*event*/)
 
 void NameDialog::OnButtonLoadDefaultClick(wxCommandEvent& /*event*/)
 {
-    TextCtrl1->SetValue(defaultPlayerName);
-    TextCtrl2->SetValue(defaultPlayerHandle);
-    TextCtrl3->SetValue(defaultEmail);
+    PutText(TextCtrl1, defaultPlayerName);
+    PutText(TextCtrl2, defaultPlayerHandle);
+    PutText(TextCtrl3, defaultEmail);
 }

@@ -14,6 +14,13 @@ constexpr std::int32_t SETTINGS_VERSION = 12;
 // Largest settings file read: a few hundred bytes is usual. A larger file is
 // taken as damaged and refused from its size, before any of it is read.
 constexpr std::uintmax_t MAX_SETTINGS_FILE_BYTES = 8 * 1024;
+// The longest player name, handle or e-mail address the Player Info boxes
+// take, in characters. Three of them at four UTF-8 bytes a character, with
+// their lengths and the two words before them, stay within the file's bound,
+// so the defaults the program writes are always read back.
+constexpr int MAX_PLAYER_TEXT_LENGTH = 256;
+static_assert(static_cast<std::uintmax_t>(2 * 4 + 3 * (4 + 4 * MAX_PLAYER_TEXT_LENGTH)) <= MAX_SETTINGS_FILE_BYTES,
+              "the longest player details must fit in the settings file");
 
 struct VoskuSettings {
     bool printEveryModel = true;

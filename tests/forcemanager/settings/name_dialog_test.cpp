@@ -16,6 +16,7 @@
 #include "settings/dialog_expectation.h"
 #include "settings/name_dialog.h"
 #include "settings/print_dialog.h"
+#include "settings/settings_file.h"
 
 namespace {
 
@@ -137,6 +138,21 @@ TEST(NameDialog, WithoutValuesShowsEmptyBoxesAndEmptyDefaults)
     EXPECT_EQ((Details{dialog.GetPlayerName(), dialog.GetPlayerHandle(), dialog.GetEmail()}), EMPTY);
     EXPECT_EQ((Details{dialog.GetDefaultPlayerName(), dialog.GetDefaultPlayerHandle(), dialog.GetDefaultEmail()}),
               EMPTY);
+}
+
+// The boxes take texts of a bounded length; a longer one kept from an older
+// file is shown cut to that length, by SetValues and by "Load Default" alike,
+// never refused whole.
+TEST(NameDialog, LongerStoredTextsAreShownCutToTheBoxesLength)
+{
+    const wxString longer(wxUniChar('n'), MAX_PLAYER_TEXT_LENGTH + 10);
+    const wxString cut = longer.Left(MAX_PLAYER_TEXT_LENGTH);
+    NameDialog dialog(nullptr);
+    dialog.SetValues(longer, longer, longer, longer, longer, longer);
+    EXPECT_EQ((Details{dialog.GetPlayerName(), dialog.GetPlayerHandle(), dialog.GetEmail()}), (Details{cut, cut, cut}));
+    Type(&dialog, "ID_TEXTCTRL1", "");
+    Click(&dialog, "ID_BUTTON4");
+    EXPECT_EQ(dialog.GetPlayerName(), cut);
 }
 
 TEST(NameDialog, ThePlayersClicksGiveTheCallerTheTextsDefaultsAndResultOfEachButton)

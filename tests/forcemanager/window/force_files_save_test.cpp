@@ -350,6 +350,39 @@ TEST_F(ForceFilesWindow, PlayerInfoRewritesSettingsOnlyForNewDefaults)
     EXPECT_EQ(Access::Player(frame), "Mira||mira@x.org");
 }
 
+// The boxes take a name, handle and e-mail address of up to a fixed length;
+// at that length, in characters of four UTF-8 bytes, the defaults kept are
+// written within the bound settings.dat is read with, and read back whole at
+// the next start.
+TEST_F(ForceFilesWindow, PlayerDefaultsAtTheBoxesLengthAreReadBackAtTheNextStart)
+{
+    const wxString texts[] = {wxString(wxUniChar(0x1F600), MAX_PLAYER_TEXT_LENGTH),
+                              wxString(wxUniChar(0x1F601), MAX_PLAYER_TEXT_LENGTH),
+                              wxString(wxUniChar(0x1F602), MAX_PLAYER_TEXT_LENGTH)};
+    const auto fill = [&texts](NameDialog* dialog) {
+        ScopedEndModalOutsideLoop endModal;
+        const char* const boxes[] = {"ID_TEXTCTRL1", "ID_TEXTCTRL2", "ID_TEXTCTRL3"};
+        for (int i = 0; i < 3; ++i) {
+            auto* box = dynamic_cast<wxTextCtrl*>(wxWindow::FindWindowByName(boxes[i], dialog));
+            box->ChangeValue(texts[i]);
+            box->AppendText("x");
+            EXPECT_EQ(box->GetValue(), texts[i]) << "a full box takes no more";
+        }
+        Click(dynamic_cast<wxButton*>(wxWindow::FindWindowByName(SET_DEFAULT, dialog)));
+        return wxID_OK;
+    };
+    wxTEST_DIALOG(EXPECT_TRUE(frame->PromptPlayerInfo()), ExpectDialog<NameDialog>(fill));
+    const wxString kept = texts[0] + "|" + texts[1] + "|" + texts[2];
+    EXPECT_EQ(Access::Defaults(frame), kept);
+    const wxString settings = SettingsFilePath(base.Path());
+    ASSERT_TRUE(wxFileExists(settings));
+    EXPECT_LE(static_cast<std::uintmax_t>(wxFileName::GetSize(settings).GetValue()), MAX_SETTINGS_FILE_BYTES);
+
+    DestroyAllTopLevelWindows();
+    ASSERT_NO_FATAL_FAILURE(StartFrame());
+    EXPECT_EQ(Access::Defaults(frame), kept);
+}
+
 // ---------------------------------------------------------------- closing
 
 TEST_F(ForceFilesWindow, ClosingAsksOnlyForUnsavedChanges)
