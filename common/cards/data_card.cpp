@@ -67,11 +67,12 @@ double CardCellRoom(double w, PdfAlign align)
 }
 
 double CardCell(PdfDocument& pdf, double x, double y, double w, double h, const wxString& text, PdfAlign align,
-                double room)
+                double room, std::size_t keptEnd)
 {
     const double cellRoom = CardCellRoom(w, align);
     pdf.SetXY(x, y);
-    return pdf.FittedCell(w, h, text, align, room < 0 ? cellRoom : std::min(room, cellRoom), SMALLEST_TEXT_POINTS);
+    return pdf.FittedCell(w, h, text, align, room < 0 ? cellRoom : std::min(room, cellRoom), SMALLEST_TEXT_POINTS,
+                          keptEnd);
 }
 
 void DrawCardName(PdfDocument& pdf, double x, double y, double w, double h, const wxString& name, double points,
@@ -123,6 +124,14 @@ public:
     {
         return CardCell(pdf, x0 + x, y0 + y, w, h, text, align, room);
     }
+    // The squad label with the unit's number ("001AT-ATTACK-2"), which tells
+    // the cards of one squad apart: a label too long for its cell is cut before
+    // the number, never the number.
+    void Label(double x, double y, double w, double h, const wxString& squadLabel, int memberIndex, PdfAlign align)
+    {
+        const wxString number = "-" + IntText(static_cast<long>(memberIndex) + 1);
+        CardCell(pdf, x0 + x, y0 + y, w, h, UpperText(squadLabel) + number, align, -1, number.length());
+    }
     // The width text takes in a font, measured as drawn in a cell of width w.
     double Width(CardFont font, double points, double w, const wxString& text, PdfAlign align)
     {
@@ -155,11 +164,6 @@ private:
 wxString HeaderText(const wxString& kind, int task)
 {
     return UpperText(kind) + " (" + VocabText(TASK_NAMES, task).Lower() + ")";
-}
-
-wxString FooterLabel(const wxString& squadLabel, int memberIndex)
-{
-    return UpperText(squadLabel + "-" + IntText(static_cast<long>(memberIndex) + 1));
 }
 
 wxString TVText(const SquadMember& member)
@@ -346,7 +350,7 @@ void DataCardPrinter::DrawModelCard(PdfDocument& pdf, const SquadMember& member,
 
     if (labelFlag) {
         pen.Font(CardFont::Bold, 7);
-        pen.Text(0.01, 2.49, 1.75, 0.115, FooterLabel(squadLabel, memberIndex), PdfAlign::Left);
+        pen.Label(0.01, 2.49, 1.75, 0.115, squadLabel, memberIndex, PdfAlign::Left);
     }
     pen.Font(CardFont::Extended, 9);
     pen.Text(2.42, 2.49, 1.57, 0.115, TVText(member), PdfAlign::Right);
@@ -459,7 +463,7 @@ void DataCardPrinter::DrawInfantryCard(PdfDocument& pdf, const SquadMember& memb
 
     if (labelFlag) {
         pen.Font(CardFont::Bold, 6);
-        pen.Text(2.0, 1.075, 1.98, 0.115, FooterLabel(squadLabel, memberIndex), PdfAlign::Right);
+        pen.Label(2.0, 1.075, 1.98, 0.115, squadLabel, memberIndex, PdfAlign::Right);
     }
     pen.Font(CardFont::Extended, 7);
     pen.Text(2.35, 1.18, 1.63, 0.115, tv, PdfAlign::Right);

@@ -48,9 +48,10 @@ constexpr double SMALLEST_TEXT_POINTS = 4.0;
 // ellipsis (see PdfDocument::FittedCell); so it never leaves its cell or
 // reaches into the next. Left and right texts keep the cell margin at both
 // ends, centred texts (the step cells, which touch each other) half a point.
-// room, when given, narrows that further. Returns the width of the text as drawn.
+// room, when given, narrows that further. A cut keeps the last keptEnd
+// characters whole after the ellipsis. Returns the width of the text as drawn.
 double CardCell(PdfDocument& pdf, double x, double y, double w, double h, const wxString& text, PdfAlign align,
-                double room = -1);
+                double room = -1, std::size_t keptEnd = 0);
 // The room CardCell leaves a text in a cell of width w.
 double CardCellRoom(double w, PdfAlign align);
 

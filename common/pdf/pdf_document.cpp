@@ -326,7 +326,7 @@ double PdfDocument::GetFittingFontSize(const wxString& text, double room) const
 }
 
 double PdfDocument::FittedCell(double w, double h, const wxString& text, PdfAlign align, double room,
-                               double smallest)
+                               double smallest, std::size_t keptEnd)
 {
     if (!Finite(w) || !Finite(h))
         return 0.0;
@@ -338,7 +338,7 @@ double PdfDocument::FittedCell(double w, double h, const wxString& text, PdfAlig
     if (size < floor) {
         // Smaller than this is hard to read: cut the text instead.
         ApplyFontSize(floor);
-        shown = CutToRoom(text, room);
+        shown = CutToRoom(text, room, keptEnd);
         size = GetFittingFontSize(shown, room);
     }
     ApplyFontSize(size);
@@ -356,18 +356,24 @@ void PdfDocument::ApplyFontSize(double points)
     ApplyFont();
 }
 
-wxString PdfDocument::CutToRoom(const wxString& text, double room) const
+wxString PdfDocument::CutToRoom(const wxString& text, double room, std::size_t keptEnd) const
 {
-    const wxString ellipsis(wxUniChar(0x2026));
-    const auto cut = [&](std::size_t n) {
-        wxString start = text.Left(n);
-        start.Trim(true);
-        return start + ellipsis;
-    };
     if (GetStringWidth(text) <= room)
         return text;
+    const wxString ellipsis(wxUniChar(0x2026));
+    keptEnd = std::min(keptEnd, text.length());
+    // Without room for the ellipsis and the kept end, the text is cut as any other.
+    if (GetStringWidth(ellipsis + text.Right(keptEnd)) > room)
+        keptEnd = 0;
+    const wxString head = text.Left(text.length() - keptEnd);
+    const wxString tail = ellipsis + text.Right(keptEnd);
+    const auto cut = [&](std::size_t n) {
+        wxString start = head.Left(n);
+        start.Trim(true);
+        return start + tail;
+    };
     // Widths grow with the length of the beginning: the last length that fits.
-    std::size_t fits = 0, tooLong = text.length();
+    std::size_t fits = 0, tooLong = head.length();
     if (GetStringWidth(cut(0)) > room)
         return ellipsis;
     while (tooLong - fits > 1) {

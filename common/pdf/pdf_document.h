@@ -4,6 +4,7 @@
 // sizes are points. Text is Unicode; every font used is embedded as a subset,
 // so the text of the file can be extracted again.
 
+#include <cstddef>
 #include <map>
 #include <string>
 #include <vector>
@@ -152,8 +153,11 @@ public:
     // at its end and closed with an ellipsis ("\u2026") so that it fits. The
     // baseline stays where the current size puts it, so a shrunk text sits on the
     // line of its neighbours. The current size is kept for what follows. Returns
-    // the width of the text as drawn.
-    double FittedCell(double w, double h, const wxString& text, PdfAlign align, double room, double smallest = 0);
+    // the width of the text as drawn. keptEnd characters at the end of the text
+    // are never cut: the cut and the ellipsis come before them, as long as the
+    // ellipsis and they fit room.
+    double FittedCell(double w, double h, const wxString& text, PdfAlign align, double room, double smallest = 0,
+                      std::size_t keptEnd = 0);
     // The number of lines MultiCell would draw for text in width w (at most
     // maxLines; 0: no limit), without drawing anything.
     int CountLines(double w, const wxString& text, int maxLines = 0) const;
@@ -175,8 +179,9 @@ private:
     void ApplyFont();
     void ApplyFontSize(double points);
     // The text when it fits room in the current font, else its longest beginning
-    // that fits with an ellipsis after it; the ellipsis alone when none does.
-    wxString CutToRoom(const wxString& text, double room) const;
+    // that fits with an ellipsis and the last keptEnd characters after it; the
+    // ellipsis alone when none does.
+    wxString CutToRoom(const wxString& text, double room, std::size_t keptEnd) const;
     struct Span {
         std::size_t begin, end;
     };

@@ -280,6 +280,33 @@ TEST_F(PdfLayout, FittedCellCutsWhatTheSmallestSizeCannotHold)
     }
 }
 
+// A cut that keeps the end of the text puts the ellipsis before that end; a
+// room too narrow for the ellipsis and that end cuts the text as any other.
+TEST_F(PdfLayout, FittedCellCutsBeforeTheEndItKeeps)
+{
+    const wxString text = "Heavy Magnetic Accelerator Rifle Array-12";
+    const wxString ellipsis(wxUniChar(0x2026));
+    pdf.SetFont("Square 721 BT", "", 4);
+    const double keptWidth = pdf.GetStringWidth(ellipsis + "-12");
+    pdf.SetFont("Square 721 BT", "", 7);
+    const struct {
+        double room;
+        wxString ends;
+    } cases[] = {{pdf.GetStringWidth(text) * 0.4, ellipsis + "-12"}, {keptWidth * 0.9, ellipsis}};
+    for (const auto& c : cases) {
+        pdf.ClearRecord();
+        pdf.SetXY(1.0, 2.0);
+        const double drawn = pdf.FittedCell(3.0, 0.1, text, PdfAlign::Left, c.room, 4.0, 3);
+        const std::vector<PdfDrawOp> ops = TextOps(pdf);
+        ASSERT_EQ(ops.size(), 1u);
+        const wxString& shown = ops[0].text;
+        EXPECT_LE(drawn, c.room + 1e-12) << shown;
+        ASSERT_TRUE(shown.EndsWith(c.ends)) << shown;
+        EXPECT_TRUE(text.StartsWith(shown.Left(shown.length() - c.ends.length()))) << shown;
+        EXPECT_EQ(shown.Find("-12"), shown.EndsWith("-12") ? int(shown.length()) - 3 : wxNOT_FOUND) << shown;
+    }
+}
+
 // Counting lines walks the text as the multi-line cell does, and the lines of
 // one multi-line cell share a paragraph number that single cells do not carry.
 TEST_F(PdfLayout, CountLinesAgreesWithMultiCellAndParagraphsAreMarked)

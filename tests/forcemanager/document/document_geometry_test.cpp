@@ -124,3 +124,45 @@ TEST(ForceDocumentGeometry, LongestNamesStayInTheirCellsAndNeverOverprint)
         }
     }
 }
+
+// A label too long for a card is cut before the unit's number: the cards of
+// one squad still tell its units apart, on full and on infantry cards.
+TEST(ForceDocumentGeometry, ACutSquadLabelKeepsEachUnitsNumber)
+{
+    const wxString ellipsis(wxUniChar(0x2026));
+    for (const bool infantry : {false, true}) {
+        SCOPED_TRACE(infantry ? "infantry cards" : "full cards");
+        TestForce force;
+        ModelBuilder trooper;
+        // Every infantry model is written with three damage boxes.
+        trooper.Name("Trooper").Official(true).Type(MT_INFANTRY).MovementClass(1).Size(3).Stats(4, 3, 4, 0).TV(200);
+        const Model* model = infantry ? force.AddModel(trooper) : force.Vehicle();
+        const int squad = force.AddSquad(Squad::CLASS_PRIMARY, infantry ? 2 : 1);
+        const wxString label = Spun(L"Very Long Squad Ωf Zoë", 120);
+        force.roster.SetSquadLabel(squad, label);
+        for (int unit = 0; unit < 3; ++unit)
+            force.Buy(squad, model);
+        force.printReference = false;
+        ForceDocumentView view = force.View();
+        ForceDocumentWriter writer(view);
+        const std::unique_ptr<PdfDocument> pdf = writer.BuildForceDocument();
+
+        std::vector<wxString> labels;
+        for (const PdfDrawOp& op : Texts(*pdf))
+            if (op.text.StartsWith(L"VERY LONG SQUAD ΩF ZOË"))
+                labels.push_back(op.text);
+        ASSERT_EQ(labels.size(), 3u);
+        for (int unit = 0; unit < 3; ++unit) {
+            const wxString& shown = labels[static_cast<std::size_t>(unit)];
+            EXPECT_TRUE(shown.EndsWith(ellipsis + wxString::Format("-%d", unit + 1))) << shown;
+        }
+        for (int page = 1; page <= pdf->PageNo(); ++page) {
+            const CardArea area{0, 0, FORCE_PAGE_WIDTH, FORCE_PAGE_HEIGHT,
+                                HasFooterBar(*pdf, page) ? FLOW_BOTTOM_LIMIT : 1e9, page};
+            std::string faults;
+            for (const std::string& fault : CardTextFaults(pdf->Recorded(), area))
+                faults += fault + "\n";
+            EXPECT_TRUE(faults.empty()) << "page " << page << ":\n" << faults;
+        }
+    }
+}
