@@ -1,6 +1,8 @@
 #pragma once
 // Number texts that must not depend on the locale the toolkit may set.
 
+#include <optional>
+
 #include <wx/string.h>
 
 // The value as "%f" writes it in the C locale (six decimals, "." as the point).
@@ -13,3 +15,9 @@ wxString HardPointsText(double value);
 
 // "%i".
 wxString IntText(long value);
+
+// A whole number as the player types it where a number is asked: blanks around
+// it, an optional sign, then digits only. It is taken within [min, max]: a
+// number beyond a limit, however many digits it has, is that limit. Any other
+// text (empty, letters, "7x", "1.5") is no number.
+std::optional<long> ReadWholeNumber(const wxString& text, long min, long max);

@@ -1,8 +1,8 @@
 #pragma once
 // The one road by which the programs ask the player for a number or a line of
-// text. The toolkit's entry dialogs cannot be scripted by wx/testing.h, so each
-// call goes through a hook that tests replace for the life of a scope; without
-// a hook the toolkit's own dialog is shown.
+// text. Entry dialogs cannot be scripted by wx/testing.h, so each call goes
+// through a hook that tests replace for the life of a scope; without a hook the
+// dialog is shown: the toolkit's for a text, one of our own for a number.
 
 #include <deque>
 #include <functional>
@@ -32,13 +32,17 @@ struct TextEntryRequest {
     bool centre = true;
 };
 
-// Answers as the toolkit's dialogs do: a number within [min, max] for OK, -1 for
-// Cancel; the entered text for OK, "" for Cancel.
+// Answers as the dialogs do: a number within [min, max] for OK, -1 for Cancel;
+// the entered text for OK, "" for Cancel.
 using NumberEntryHandler = std::function<long(const NumberEntryRequest& request)>;
 using TextEntryHandler = std::function<wxString(const TextEntryRequest& request)>;
 
-// Shows a modal wxNumberEntryDialog (wxGetNumberFromUser) or hands the request to
-// the installed handler. Answers the number on OK, -1 on Cancel.
+// Shows a modal number dialog over parent, or hands the request to the installed
+// handler. The dialog shows the message, then the prompt beside a field that
+// holds the text as typed, with arrows that step the number within [min, max].
+// OK with a whole number answers it, a number beyond a limit as that limit
+// (ReadWholeNumber); OK with any other text (empty, letters, "7x") answers -1
+// as Cancel does, so that nothing changes.
 long GetNumberFromUser(const wxString& message, const wxString& prompt, const wxString& caption, long value,
                        long min, long max, wxWindow* parent);
 
@@ -56,7 +60,7 @@ TextEntryHandler SetTextEntryHandler(TextEntryHandler handler);
 // message, caption, initial value and limits that were passed. A dialog asked
 // for with no answer queued is answered with Cancel and counted as unexpected.
 // A number answer outside the request's limits is clamped into them, as the
-// toolkit's spin field does.
+// dialog does with a whole number typed beyond them.
 class ScopedEntryDialogs {
 public:
     ScopedEntryDialogs();

@@ -36,7 +36,7 @@ TEST(EntryDialogs, ScriptedAnswersArriveInOrderAndRequestsAreRecorded)
     EXPECT_EQ(dialogs.PendingCount(), 0);
 }
 
-TEST(EntryDialogs, NumberAnswersStayWithinTheLimitsAsTheSpinFieldKeepsThem)
+TEST(EntryDialogs, NumberAnswersStayWithinTheLimitsAsTheDialogKeepsThem)
 {
     ScopedEntryDialogs dialogs;
     dialogs.AnswerNumber(12);

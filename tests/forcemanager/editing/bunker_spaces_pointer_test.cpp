@@ -1,8 +1,8 @@
 // The bunker spaces dialog opened and answered with the real pointer: xdotool
-// clicks or double-clicks the spaces line and, in the toolkit's own number
-// dialog, clicks the field's "+" (a value change of its own) and then OK, while
-// the test runs the toolkit's events. Every dialog asked for is counted,
-// whichever event asked for it.
+// clicks or double-clicks the spaces line and, in the number dialog, clicks the
+// "+" beside its field (a value change of its own) and then OK, while the test
+// runs the toolkit's events. Every dialog asked for is counted, whichever event
+// asked for it.
 #include <sys/wait.h>
 
 #include <chrono>
@@ -13,7 +13,7 @@
 #include <wx/dialog.h>
 #include <wx/modalhook.h>
 #include <wx/notebook.h>
-#include <wx/spinctrl.h>
+#include <wx/spinbutt.h>
 #include <wx/timer.h>
 
 #include "real_input.h"
@@ -66,7 +66,7 @@ protected:
     }
 
     // Clicks the spaces line `clicks` times in a row (2: a double click). The
-    // first dialog that shows gets a click on its field's "+" and one on OK; any
+    // first dialog that shows gets a click on its "+" and one on OK; any
     // later one is counted and cancelled before it shows. The events run until
     // a while after the last script has ended. Answers the dialogs asked for.
     int ClickAndAnswer(int clicks)
@@ -102,10 +102,10 @@ protected:
             }
             answered = true;
             answeredAt = Clock::now();
-            const wxRect field = FieldRect(dialog);
+            const wxRect arrows = ArrowsRect(dialog);
             const wxRect ok = dialog->FindWindow(wxID_OK)->GetScreenRect();
             std::vector<std::string> script{"sleep", "0.3"};
-            clickAt(script, wxPoint(field.GetRight() - 6, field.y + field.height / 2));
+            clickAt(script, wxPoint(arrows.GetRight() - 6, arrows.y + arrows.height / 2));
             clickAt(script, wxPoint(ok.x + ok.width / 2, ok.y + ok.height / 2));
             start(script);
         });
@@ -151,12 +151,13 @@ protected:
         void Exit(wxDialog*) override {}
     };
 
-    static wxRect FieldRect(wxDialog* dialog)
+    // The "-" and "+" beside the field, "+" on the right.
+    static wxRect ArrowsRect(wxDialog* dialog)
     {
         for (wxWindow* child : dialog->GetChildren())
-            if (dynamic_cast<wxSpinCtrl*>(child))
+            if (dynamic_cast<wxSpinButton*>(child))
                 return child->GetScreenRect();
-        ADD_FAILURE() << "no number field in the dialog";
+        ADD_FAILURE() << "no arrows in the dialog";
         return wxRect();
     }
 
