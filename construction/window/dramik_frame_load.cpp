@@ -280,10 +280,15 @@ wxString DRAMIKFrame::ReplayStoredEquipment(const StoredModel& stored, bool batc
                 return RefusedItemResult(sa);
             continue;
         }
-        // The weapon comes from the modification lists above, not from a question.
-        if (id == WEAPON_MOD_SA_33 || id == WEAPON_MOD_SA_44)
-            editorState.SetAutoRemoving(true);
-        if (!AddSA(sa, true, batch)) {
+        bool bought = false;
+        {
+            // SA 33 and SA 44 take their weapon from the modification lists
+            // above, not from a question. The flag ends with the purchase: a
+            // load that stops at a later refusal leaves none behind.
+            const ScopedAutoRemoving fromFile(editorState, id == WEAPON_MOD_SA_33 || id == WEAPON_MOD_SA_44);
+            bought = AddSA(sa, true, batch);
+        }
+        if (!bought) {
             if (batch)
                 return RefusedItemResult(sa);
             ShowMessageBox(InvalidSAMessage(sa), "DRAMIK Alert!", wxOK | wxICON_EXCLAMATION);
@@ -291,7 +296,6 @@ wxString DRAMIKFrame::ReplayStoredEquipment(const StoredModel& stored, bool batc
     }
 
     CollectFittedWeapons();
-    editorState.SetAutoRemoving(false);
     UpdateWeaponModCost();
     UpdateCloseAssaultTotals();
     ShowText(caField, model.GetCloseAssaultText());
