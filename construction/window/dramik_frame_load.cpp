@@ -75,16 +75,14 @@ wxString DRAMIKFrame::LoadModel(const wxString& folder, const wxString& fileName
         return fail(ModelLoadFailure::SAData);
 
     // The limits this box switches off refuse nothing during the replay, and
-    // only the replay ticks it. A replay refused part-way puts it back as it
-    // stood: left ticked, it would keep the limits off unseen and go into the
-    // next save.
-    const bool limitsIgnored = standIns.IsChecked(ignoreLimitsCheck);
+    // only the replay ticks it. It ends with the replay: as the file has it,
+    // or as New left it (unticked) when the replay is refused. Left ticked,
+    // it would keep the limits off unseen and go into the next save.
     standIns.SetValue(ignoreLimitsCheck, true);
-    const auto endRefusedReplay = [this, limitsIgnored] {
-        if (standIns.IsChecked(ignoreLimitsCheck) == limitsIgnored)
-            return;
-        standIns.SetValue(ignoreLimitsCheck, limitsIgnored);
+    const auto endReplay = [this](bool ignoreLimits) {
+        standIns.SetValue(ignoreLimitsCheck, ignoreLimits);
         // As the box's own click: the hard points and the hardness follow it.
+        ShowHardPoints();
         ApplyDamageTrack();
     };
 
@@ -100,7 +98,7 @@ wxString DRAMIKFrame::LoadModel(const wxString& folder, const wxString& fileName
     ApplyMovementClassChoice();
 
     if (!StoredAffiliationFits(stored, factions.GetFactionCount())) {
-        endRefusedReplay();
+        endReplay(false);
         return fail(ModelLoadFailure::AffiliationData);
     }
     ApplyStoredAffiliation(stored);
@@ -109,7 +107,7 @@ wxString DRAMIKFrame::LoadModel(const wxString& folder, const wxString& fileName
     const int selectedAffiliation = standIns.GetSelection(affiliationCombo);
     const int affiliation = selectedAffiliation == wxNOT_FOUND ? 0 : affiliationList.GetID(selectedAffiliation);
     if (!StoredManufacturerFits(stored, factions, affiliation)) {
-        endRefusedReplay();
+        endReplay(false);
         return fail(ModelLoadFailure::ManufacturerData);
     }
     ApplyStoredManufacturer(stored, affiliation);
@@ -136,7 +134,7 @@ wxString DRAMIKFrame::LoadModel(const wxString& folder, const wxString& fileName
 
     const wxString equipment = ReplayStoredEquipment(stored, batch);
     if (equipment != MODEL_LOAD_OK) {
-        endRefusedReplay();
+        endReplay(false);
         return equipment;
     }
 
@@ -151,9 +149,7 @@ wxString DRAMIKFrame::LoadModel(const wxString& folder, const wxString& fileName
 
     standIns.SetValue(matchedWeaponsCheck, false);
     standIns.SetValue(sameLocationCheck, false);
-    standIns.SetValue(ignoreLimitsCheck, stored.header.ignoreLimits);
-    ShowHardPoints();
-    ApplyDamageTrack();
+    endReplay(stored.header.ignoreLimits);
     // Every step of the replay marked the model changed; the file holds it as it is.
     model.SetDirty(false);
 
