@@ -75,11 +75,16 @@ wxString DRAMIKFrame::LoadModel(const wxString& folder, const wxString& fileName
         return fail(ModelLoadFailure::SAData);
 
     // The limits this box switches off refuse nothing during the replay, and
-    // only the replay ticks it. It ends with the replay: as the file has it,
-    // or as New left it (unticked) when the replay is refused. Left ticked,
-    // it would keep the limits off unseen and go into the next save.
+    // only the replay ticks it; the pair boxes carry each stored weapon's
+    // pair mark into its fitting. They end with the replay, however it ends:
+    // the pair boxes unticked, the limits box as the file has it, or as New
+    // left it (unticked) when the replay is refused. Left ticked, the limits
+    // box would keep the limits off unseen and go into the next save, and a
+    // pair box would fit the player's next weapon as a pair.
     standIns.SetValue(ignoreLimitsCheck, true);
     const auto endReplay = [this](bool ignoreLimits) {
+        standIns.SetValue(matchedWeaponsCheck, false);
+        standIns.SetValue(sameLocationCheck, false);
         standIns.SetValue(ignoreLimitsCheck, ignoreLimits);
         // As the box's own click: the hard points and the hardness follow it.
         ShowHardPoints();
@@ -147,8 +152,6 @@ wxString DRAMIKFrame::LoadModel(const wxString& folder, const wxString& fileName
     UpdateModelPicture();
     ShowTitle("ZEK Construction Program [" + name + "]");
 
-    standIns.SetValue(matchedWeaponsCheck, false);
-    standIns.SetValue(sameLocationCheck, false);
     endReplay(stored.header.ignoreLimits);
     // Every step of the replay marked the model changed; the file holds it as it is.
     model.SetDirty(false);

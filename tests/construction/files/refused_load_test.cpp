@@ -21,6 +21,7 @@ const char LOG_TITLE[] = "DRAMIK 1.8.18 Batch Update Log File\r\n";
 
 // Weapon and SA ids of the sample data files.
 constexpr int MEDIUM_AUTOGUN = 1;
+constexpr int HEAVY_FIELD_GUN = 4;  // one per model
 constexpr int LIGHT_BEAM_PROJECTOR = 13;
 constexpr int JUMP_JETS = 3;  // one per model
 constexpr int OVERCHARGED = 33;
@@ -113,5 +114,49 @@ TEST_F(RefusedLoadTest, ModelKeptAfterARefusalBuysAndRemovesModifyingSAsAsAnyMod
         EXPECT_EQ(saved.mods[0].saId, PRECISION_TUNING);
         EXPECT_EQ(Copies(saved.saIds, PRECISION_TUNING), 1);
         EXPECT_EQ(Copies(saved.saIds, OVERCHARGED), 0);
+    }
+}
+
+// The replay ticks the pair boxes for each stored pair; a load that stops
+// after one must not fit the player's next weapon as a pair, whatever the
+// model loaded before it had (here one that ignores the limits).
+TEST_F(RefusedLoadTest, ModelKeptAfterARefusalFitsSingleWeapons)
+{
+    ModelFileFixture ignoring;
+    ignoring.ignoreLimits = true;
+    WriteUserModel("[U] Alpha.zmd", ignoring);
+    struct Case {
+        const char* what;
+        std::int32_t damageTrack;
+        std::vector<ModelFileWeapon> front;
+        std::vector<std::int32_t> saIds;
+        const char* refused;
+    };
+    const Case cases[] = {
+        {"a matched pair refused", 8, {Mount(MEDIUM_AUTOGUN), Mount(HEAVY_FIELD_GUN, PairMark::Matched)}, {},
+         "Heavy Field Gun"},
+        {"an SA refused after a pair in one place", 6, {Mount(LIGHT_BEAM_PROJECTOR, PairMark::SameLocation)},
+         {MEDIC_TEAM}, "Medic Team"},
+    };
+    ASSERT_NO_FATAL_FAILURE(StartWindow());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ModelFileFixture paired;
+        paired.largestWeaponId = LIGHT_BEAM_PROJECTOR;
+        paired.largestSaId = MEDIC_TEAM;
+        paired.damageTrack = c.damageTrack;
+        paired.Block(ModelFileBlock::Front) = c.front;
+        paired.saIds = c.saIds;
+        WriteUserModel("[U] Paired.zmd", paired);
+
+        ASSERT_NO_FATAL_FAILURE(BatchKeepingTheRefusedModel(2));
+        EXPECT_EQ(Read("data/logs/DRAMIK_Batch_Update_log.txt"),
+                  std::string(LOG_TITLE) + "[U] Alpha.zmd - OK\r\n[U] Paired.zmd - ERR - " + c.refused + "\r\n");
+        EXPECT_FALSE(Find<wxCheckBox>("ID_CHECKBOX1")->IsChecked());
+        EXPECT_FALSE(Find<wxCheckBox>("ID_CHECKBOX2")->IsChecked());
+        EXPECT_NO_DIALOG(DoubleClickRow("ID_GRID1", "Light Autogun"));
+        EXPECT_EQ(Items(UNASSIGNED), (std::vector<wxString>{"Light Autogun"}));
+
+        wxTEST_DIALOG(Menu(DRAMIKFrame::ID_MENUITEM_NEW), ExpectQuestion(UNSAVED, "Please confirm", frame, wxID_YES));
     }
 }
