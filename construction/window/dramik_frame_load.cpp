@@ -14,6 +14,7 @@
 #include <wx/textctrl.h>
 
 #include "files/stored_model.h"
+#include "fitting/sa_purchase.h"
 #include "model/model_file_format.h"
 #include "ui/message_box.h"
 #include "window/dramik_frame.h"
@@ -139,6 +140,11 @@ wxString DRAMIKFrame::LoadModel(const wxString& folder, const wxString& fileName
 
     const wxString equipment = ReplayStoredEquipment(stored, batch);
     if (equipment != MODEL_LOAD_OK) {
+        // The modifications were read for SAs the replay may not have reached:
+        // the model keeps those it bought.
+        DropUnboughtModifications(BoughtSAs(), saManager, weaponModsSA33, weaponModsSA44);
+        UpdateWeaponModCost();
+        UpdateCloseAssaultTotals();
         endReplay(false);
         return equipment;
     }

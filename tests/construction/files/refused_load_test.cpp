@@ -4,6 +4,7 @@
 // nothing the replay set for its own use may stay behind.
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "design_frame_driver.h"
@@ -158,5 +159,67 @@ TEST_F(RefusedLoadTest, ModelKeptAfterARefusalFitsSingleWeapons)
         EXPECT_EQ(Items(UNASSIGNED), (std::vector<wxString>{"Light Autogun"}));
 
         wxTEST_DIALOG(Menu(DRAMIKFrame::ID_MENUITEM_NEW), ExpectQuestion(UNSAVED, "Please confirm", frame, wxID_YES));
+    }
+}
+
+// The modifications are read before the weapons and the SAs that account for
+// them: a load that stops before it has bought an SA keeps no modification
+// of it, the latest going first.
+TEST_F(RefusedLoadTest, ModelKeptAfterARefusalHoldsOnlyTheModificationsItBought)
+{
+    using Mod = std::pair<std::int32_t, std::int32_t>;  // weapon code, SA id
+    struct Case {
+        const char* what;
+        std::vector<ModelFileWeapon> front;
+        std::vector<ModelFileMod> mods;
+        std::vector<std::int32_t> saIds;
+        const char* refused;
+        std::vector<Mod> kept;
+    };
+    const std::vector<ModelFileWeapon> twoWeapons = {Mount(MEDIUM_AUTOGUN), Mount(LIGHT_BEAM_PROJECTOR)};
+    const Case cases[] = {
+        {"a weapon refused",
+         {Mount(MEDIUM_AUTOGUN), Mount(LIGHT_BEAM_PROJECTOR), Mount(HEAVY_FIELD_GUN), Mount(HEAVY_FIELD_GUN)},
+         {{Mount(LIGHT_BEAM_PROJECTOR), OVERCHARGED}},
+         {OVERCHARGED},
+         "Heavy Field Gun",
+         {}},
+        {"an SA refused before Overcharged", twoWeapons, {{Mount(LIGHT_BEAM_PROJECTOR), OVERCHARGED}},
+         {MEDIC_TEAM, OVERCHARGED}, "Medic Team", {}},
+        {"an SA refused between two copies of Overcharged",
+         twoWeapons,
+         {{Mount(LIGHT_BEAM_PROJECTOR), OVERCHARGED},
+          {Mount(MEDIUM_AUTOGUN), OVERCHARGED},
+          {Mount(MEDIUM_AUTOGUN), PRECISION_TUNING}},
+         {OVERCHARGED, PRECISION_TUNING, MEDIC_TEAM, OVERCHARGED},
+         "Medic Team",
+         {{LIGHT_BEAM_PROJECTOR, OVERCHARGED}, {MEDIUM_AUTOGUN, PRECISION_TUNING}}},
+    };
+    ASSERT_NO_FATAL_FAILURE(StartWindow());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ModelFileFixture modded;
+        modded.largestWeaponId = LIGHT_BEAM_PROJECTOR;
+        modded.largestSaId = PRECISION_TUNING;
+        modded.damageTrack = 8;
+        modded.Block(ModelFileBlock::Front) = c.front;
+        modded.mods = c.mods;
+        modded.saIds = c.saIds;
+        WriteUserModel("[U] Modded.zmd", modded);
+
+        ASSERT_NO_FATAL_FAILURE(BatchKeepingTheRefusedModel(1));
+        EXPECT_EQ(Read("data/logs/DRAMIK_Batch_Update_log.txt"),
+                  std::string(LOG_TITLE) + "[U] Modded.zmd - ERR - " + c.refused + "\r\n");
+
+        const StoredModel saved = SaveOver("[U] Modded.zmd");
+        std::vector<Mod> mods;
+        for (const StoredWeaponMod& mod : saved.mods)
+            mods.emplace_back(mod.weapon.code, mod.saId);
+        EXPECT_EQ(mods, c.kept);
+        for (const std::int32_t sa : {OVERCHARGED, PRECISION_TUNING}) {
+            const auto made =
+                std::count_if(mods.begin(), mods.end(), [sa](const Mod& mod) { return mod.second == sa; });
+            EXPECT_EQ(made, Copies(saved.saIds, sa)) << "SA " << sa;
+        }
     }
 }
