@@ -78,3 +78,20 @@ private:
     std::int32_t chassisSizeBonus = 0;
     wxString heavyWeaponName;
 };
+
+// Sets the automatic flag for a scope and puts the value before it back
+// however the scope ends, so that no early return leaves it set.
+class ScopedAutoRemoving {
+public:
+    ScopedAutoRemoving(EditorState& state, bool on) : state_(state), previous_(state.IsAutoRemoving())
+    {
+        state_.SetAutoRemoving(on);
+    }
+    ~ScopedAutoRemoving() { state_.SetAutoRemoving(previous_); }
+    ScopedAutoRemoving(const ScopedAutoRemoving&) = delete;
+    ScopedAutoRemoving& operator=(const ScopedAutoRemoving&) = delete;
+
+private:
+    EditorState& state_;
+    bool previous_;
+};

@@ -253,6 +253,19 @@ wxString LatestModificationBySA(const WeaponModList& mods, std::int32_t saId)
     return wxString();
 }
 
+void DropUnboughtModifications(const std::vector<wxString>& boughtSAs, const SAManager& sas, WeaponModList& mods33,
+                               WeaponModList& mods44)
+{
+    for (const std::int32_t id : {MOD_SA_33, MOD_SA_44}) {
+        WeaponModList& mods = *ModificationListOf(id, mods33, mods44);
+        const auto bought = std::count_if(boughtSAs.begin(), boughtSAs.end(),
+                                          [&sas, id](const wxString& name) { return sas.GetIDByName(name) == id; });
+        // Each list holds the entries of its own SA only.
+        while (mods.GetCount() > bought)
+            mods.Remove(mods.GetWeaponName(mods.GetCount() - 1));
+    }
+}
+
 bool SALacksBasis(const wxString& name, const SAManager& sas, const WeaponModList& mods33,
                   const WeaponModList& mods44)
 {

@@ -95,6 +95,12 @@ wxString LatestModification(const std::vector<wxString>& candidates, const Weapo
 // The weapon of the last entry the SA of that id made, fitted or not; "" when none.
 wxString LatestModificationBySA(const WeaponModList& mods, std::int32_t saId);
 
+// Drops the modifications that no bought copy of their SA accounts for, the
+// latest first, until each list holds no more entries than the model's SA
+// list holds copies of its SA.
+void DropUnboughtModifications(const std::vector<wxString>& boughtSAs, const SAManager& sas, WeaponModList& mods33,
+                               WeaponModList& mods44);
+
 // Whether a bought SA has lost its basis: the catalogue's filter no longer
 // offers it, or it is SA 33 or SA 44 and its list holds no modification of its own.
 bool SALacksBasis(const wxString& name, const SAManager& sas, const WeaponModList& mods33,

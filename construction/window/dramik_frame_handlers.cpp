@@ -70,6 +70,5 @@ void DRAMIKFrame::OnCheckBoxIgnoreLimitsClick(wxCommandEvent& /*event*/)
 
 void DRAMIKFrame::OnMenuNewModelSelected(wxCommandEvent& /*event*/)
 {
-    ignoreLimitsCheck->SetValue(false);
     NewModel();
 }

@@ -237,6 +237,10 @@ void DRAMIKFrame::NewModel()
     EnableLater(damageTrackSlider, false);
     standIns.SetSelection(emphasisChoice, EMPHASIS_BALANCED);
     EnableLater(emphasisChoice, false);
+    // The limits switch belongs to the model it was ticked for, and its page
+    // is hidden outside official mode: a player could neither see nor untick
+    // one left behind.
+    standIns.SetValue(ignoreLimitsCheck, false);
 
     // Every field derived from the model shows the empty model: chassis, hard
     // points, statistics, automatic SAs, grids and the Loadout page.

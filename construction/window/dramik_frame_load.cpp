@@ -14,6 +14,7 @@
 #include <wx/textctrl.h>
 
 #include "files/stored_model.h"
+#include "fitting/sa_purchase.h"
 #include "model/model_file_format.h"
 #include "ui/message_box.h"
 #include "window/dramik_frame.h"
@@ -75,16 +76,19 @@ wxString DRAMIKFrame::LoadModel(const wxString& folder, const wxString& fileName
         return fail(ModelLoadFailure::SAData);
 
     // The limits this box switches off refuse nothing during the replay, and
-    // only the replay ticks it. A replay refused part-way puts it back as it
-    // stood: left ticked, it would keep the limits off unseen and go into the
-    // next save.
-    const bool limitsIgnored = standIns.IsChecked(ignoreLimitsCheck);
+    // only the replay ticks it; the pair boxes carry each stored weapon's
+    // pair mark into its fitting. They end with the replay, however it ends:
+    // the pair boxes unticked, the limits box as the file has it, or as New
+    // left it (unticked) when the replay is refused. Left ticked, the limits
+    // box would keep the limits off unseen and go into the next save, and a
+    // pair box would fit the player's next weapon as a pair.
     standIns.SetValue(ignoreLimitsCheck, true);
-    const auto endRefusedReplay = [this, limitsIgnored] {
-        if (standIns.IsChecked(ignoreLimitsCheck) == limitsIgnored)
-            return;
-        standIns.SetValue(ignoreLimitsCheck, limitsIgnored);
+    const auto endReplay = [this](bool ignoreLimits) {
+        standIns.SetValue(matchedWeaponsCheck, false);
+        standIns.SetValue(sameLocationCheck, false);
+        standIns.SetValue(ignoreLimitsCheck, ignoreLimits);
         // As the box's own click: the hard points and the hardness follow it.
+        ShowHardPoints();
         ApplyDamageTrack();
     };
 
@@ -100,7 +104,7 @@ wxString DRAMIKFrame::LoadModel(const wxString& folder, const wxString& fileName
     ApplyMovementClassChoice();
 
     if (!StoredAffiliationFits(stored, factions.GetFactionCount())) {
-        endRefusedReplay();
+        endReplay(false);
         return fail(ModelLoadFailure::AffiliationData);
     }
     ApplyStoredAffiliation(stored);
@@ -109,7 +113,7 @@ wxString DRAMIKFrame::LoadModel(const wxString& folder, const wxString& fileName
     const int selectedAffiliation = standIns.GetSelection(affiliationCombo);
     const int affiliation = selectedAffiliation == wxNOT_FOUND ? 0 : affiliationList.GetID(selectedAffiliation);
     if (!StoredManufacturerFits(stored, factions, affiliation)) {
-        endRefusedReplay();
+        endReplay(false);
         return fail(ModelLoadFailure::ManufacturerData);
     }
     ApplyStoredManufacturer(stored, affiliation);
@@ -136,7 +140,12 @@ wxString DRAMIKFrame::LoadModel(const wxString& folder, const wxString& fileName
 
     const wxString equipment = ReplayStoredEquipment(stored, batch);
     if (equipment != MODEL_LOAD_OK) {
-        endRefusedReplay();
+        // The modifications were read for SAs the replay may not have reached:
+        // the model keeps those it bought.
+        DropUnboughtModifications(BoughtSAs(), saManager, weaponModsSA33, weaponModsSA44);
+        UpdateWeaponModCost();
+        UpdateCloseAssaultTotals();
+        endReplay(false);
         return equipment;
     }
 
@@ -149,11 +158,7 @@ wxString DRAMIKFrame::LoadModel(const wxString& folder, const wxString& fileName
     UpdateModelPicture();
     ShowTitle("ZEK Construction Program [" + name + "]");
 
-    standIns.SetValue(matchedWeaponsCheck, false);
-    standIns.SetValue(sameLocationCheck, false);
-    standIns.SetValue(ignoreLimitsCheck, stored.header.ignoreLimits);
-    ShowHardPoints();
-    ApplyDamageTrack();
+    endReplay(stored.header.ignoreLimits);
     // Every step of the replay marked the model changed; the file holds it as it is.
     model.SetDirty(false);
 
@@ -280,10 +285,15 @@ wxString DRAMIKFrame::ReplayStoredEquipment(const StoredModel& stored, bool batc
                 return RefusedItemResult(sa);
             continue;
         }
-        // The weapon comes from the modification lists above, not from a question.
-        if (id == WEAPON_MOD_SA_33 || id == WEAPON_MOD_SA_44)
-            editorState.SetAutoRemoving(true);
-        if (!AddSA(sa, true, batch)) {
+        bool bought = false;
+        {
+            // SA 33 and SA 44 take their weapon from the modification lists
+            // above, not from a question. The flag ends with the purchase: a
+            // load that stops at a later refusal leaves none behind.
+            const ScopedAutoRemoving fromFile(editorState, id == WEAPON_MOD_SA_33 || id == WEAPON_MOD_SA_44);
+            bought = AddSA(sa, true, batch);
+        }
+        if (!bought) {
             if (batch)
                 return RefusedItemResult(sa);
             ShowMessageBox(InvalidSAMessage(sa), "DRAMIK Alert!", wxOK | wxICON_EXCLAMATION);
@@ -291,7 +301,6 @@ wxString DRAMIKFrame::ReplayStoredEquipment(const StoredModel& stored, bool batc
     }
 
     CollectFittedWeapons();
-    editorState.SetAutoRemoving(false);
     UpdateWeaponModCost();
     UpdateCloseAssaultTotals();
     ShowText(caField, model.GetCloseAssaultText());

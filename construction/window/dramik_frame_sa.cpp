@@ -13,26 +13,6 @@
 #include "fitting/sa_purchase.h"
 #include "window/dramik_frame.h"
 
-namespace {
-
-// Sets the editor's automatic flag for a scope and puts the old value back after.
-class ScopedAutoRemoving {
-public:
-    ScopedAutoRemoving(EditorState& state, bool on) : state_(state), previous_(state.IsAutoRemoving())
-    {
-        state_.SetAutoRemoving(on);
-    }
-    ~ScopedAutoRemoving() { state_.SetAutoRemoving(previous_); }
-    ScopedAutoRemoving(const ScopedAutoRemoving&) = delete;
-    ScopedAutoRemoving& operator=(const ScopedAutoRemoving&) = delete;
-
-private:
-    EditorState& state_;
-    bool previous_;
-};
-
-}  // namespace
-
 std::vector<wxString> DRAMIKFrame::BoughtSAs() const
 {
     return ItemsOf(saList);

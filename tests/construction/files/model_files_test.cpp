@@ -235,6 +235,12 @@ TEST_F(ModelFilesTest, IgnoreLimitsBoxFollowsTheFile)
         EXPECT_EQ(IgnoreLimitsChecked(), ignore);
         EXPECT_FALSE(frame->GetModel().IsDirty());
     }
+    // The box is the model's: New unticks it, but only once the model may go.
+    Find<wxTextCtrl>("ID_TEXTCTRL1")->SetValue("[U] Changed");
+    wxTEST_DIALOG(Menu(DRAMIKFrame::ID_MENUITEM_NEW), ExpectQuestion(UNSAVED, "Please confirm", frame, wxID_NO));
+    EXPECT_TRUE(IgnoreLimitsChecked());
+    wxTEST_DIALOG(Menu(DRAMIKFrame::ID_MENUITEM_NEW), ExpectQuestion(UNSAVED, "Please confirm", frame, wxID_YES));
+    EXPECT_FALSE(IgnoreLimitsChecked());
 }
 
 TEST_F(ModelFilesTest, Version2FileRenumbersItsTaskAndAsksForAResave)
@@ -512,14 +518,14 @@ TEST_F(ModelFilesTest, BrokenFilesAreRefusedWithoutReadingPastThem)
                       ExpectMessageBox(c.message, c.caption, wxICON_ERROR));
         EXPECT_EQ(result, c.result);
         // What the load applied before it ended stays, but the limits box
-        // stands as it stood before the load, unticked or ticked.
+        // stands as New leaves it, unticked, whatever the file or the model
+        // before had.
         EXPECT_EQ(frame->GetTitle(), UNTITLED);
         EXPECT_FALSE(IgnoreLimitsChecked());
         Find<wxCheckBox>("ID_CHECKBOX3")->SetValue(true);
         EXPECT_NO_DIALOG(result = frame->LoadModel(USER_MODELS_FOLDER, "[U] Broken.zmd", true));
         EXPECT_EQ(result, c.result);
-        EXPECT_TRUE(IgnoreLimitsChecked());
-        Find<wxCheckBox>("ID_CHECKBOX3")->SetValue(false);
+        EXPECT_FALSE(IgnoreLimitsChecked());
     }
     // A file that is not there has no header either.
     wxString result;
@@ -780,14 +786,14 @@ TEST_F(ModelFilesTest, NewDesignCarriesNoShopAddressFromTheModelBefore)
 }
 
 // A batch whose last model is refused part-way, kept by No at the closing
-// question: the half-built model holds neither the address of the model
-// before it nor the limits that the replay switched off, and its save writes
-// neither. A batch whose last model loads is emptied by its New the same way.
+// question: the half-built model holds neither the address nor the ignored
+// limits of the model before it, nor the limits that the replay switched
+// off, and its save writes none of them. A batch whose last model loads is
+// emptied by its New the same way, and the next design saves none of them.
 TEST_F(ModelFilesTest, BatchRefusedPartWayLeavesNothingHiddenForTheNextSave)
 {
-    ModelFileFixture shop = CustomWalker();
-    shop.ignoreLimits = false;
-    WriteUserModel("[U] Alpha.zmd", shop);
+    // With a shop address, and ignoring the limits.
+    WriteUserModel("[U] Alpha.zmd", CustomWalker());
     // Four autoguns are two hard points more than the walker has; the team
     // of medics is offered to infantry only.
     ModelFileFixture medic;
@@ -822,7 +828,8 @@ TEST_F(ModelFilesTest, BatchRefusedPartWayLeavesNothingHiddenForTheNextSave)
     EXPECT_EQ(saved.url, "");
     EXPECT_EQ(saved.sku, "");
 
-    // The last model loads: the New that ends the batch takes its address away.
+    // The last model loads: the New that ends the batch takes its address
+    // and its limits away.
     base.Remove("models/user/[U] Medic.zmd");
     wxTEST_DIALOG(Menu(DRAMIKFrame::ID_MENUITEM_BATCH_UPDATE),
                   ExpectMessageBox("Batch Update Summary:\n\nTotal Files: 1\nTotal Failed: 0", "DRAMIK Info",
@@ -830,21 +837,32 @@ TEST_F(ModelFilesTest, BatchRefusedPartWayLeavesNothingHiddenForTheNextSave)
     EXPECT_EQ(frame->GetTitle(), UNTITLED);
     EXPECT_EQ(ShopAddress(), "");
     EXPECT_FALSE(BuyMiniShown());
+    EXPECT_FALSE(IgnoreLimitsChecked());
+    Find<wxTextCtrl>("ID_TEXTCTRL1")->SetValue("Scout");
+    EXPECT_NO_DIALOG(Menu(DRAMIKFrame::ID_MENUITEM_SAVE));
+    const StoredModel scout = Saved("models/user/[U] Scout.zmd");
+    EXPECT_FALSE(scout.header.ignoreLimits);
+    EXPECT_EQ(scout.url, "");
 }
 
 // An Open that ends part-way (here at a maker the factions file lacks) keeps
-// the model begun, but not the limits the replay switched off.
+// the model begun, but neither the limits the replay switched off nor those
+// the model before it ignored.
 TEST_F(ModelFilesTest, OpenRefusedPartWaySavesNoIgnoredLimits)
 {
+    WriteUserModel("[U] Ignoring.zmd", CustomWalker());
     ModelFileFixture newerMaker = CustomWalker();
     newerMaker.ignoreLimits = false;
     newerMaker.affiliationId = 1;
     newerMaker.manufacturerId = 4;
     WriteUserModel("[U] Maker.zmd", newerMaker);
     ASSERT_NO_FATAL_FAILURE(StartWindow());
-    ASSERT_FALSE(IgnoreLimitsChecked());
+    wxTEST_DIALOG(Menu(DRAMIKFrame::ID_MENUITEM_OPEN_USER),
+                  ExpectModelChoice(frame, {"[U] Ignoring.zmd", "[U] Maker.zmd"}, 0));
+    ASSERT_TRUE(IgnoreLimitsChecked());
 
-    wxTEST_DIALOG(Menu(DRAMIKFrame::ID_MENUITEM_OPEN_USER), ExpectModelChoice(frame, {"[U] Maker.zmd"}, 0),
+    wxTEST_DIALOG(Menu(DRAMIKFrame::ID_MENUITEM_OPEN_USER),
+                  ExpectModelChoice(frame, {"[U] Ignoring.zmd", "[U] Maker.zmd"}, 1),
                   ExpectMessageBox("Factions.dat needs to be updated!\n[U] Maker Requires data not available.\n"
                                    "Aborting file loading.",
                                    "DRAMIK Error!", wxICON_ERROR));
