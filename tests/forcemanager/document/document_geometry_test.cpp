@@ -56,6 +56,17 @@ bool HasFooterBar(const PdfDocument& pdf, int page)
     return false;
 }
 
+// The faults of one page's texts, a line each; "" when it is sound.
+std::string PageFaults(const PdfDocument& pdf, int page)
+{
+    const CardArea area{0, 0, FORCE_PAGE_WIDTH, FORCE_PAGE_HEIGHT, HasFooterBar(pdf, page) ? FLOW_BOTTOM_LIMIT : 1e9,
+                        page};
+    std::string faults;
+    for (const std::string& fault : CardTextFaults(pdf.Recorded(), area))
+        faults += fault + "\n";
+    return faults;
+}
+
 }  // namespace
 
 TEST(ForceDocumentGeometry, LongestNamesStayInTheirCellsAndNeverOverprint)
@@ -114,14 +125,8 @@ TEST(ForceDocumentGeometry, LongestNamesStayInTheirCellsAndNeverOverprint)
         const PdfDrawOp name = Texts(*pdf, 1)[1];
         EXPECT_TRUE(name.text.StartsWith(L"ZOË СИЛА Ω")) << length;
         EXPECT_EQ(name.text.EndsWith(L"\u2026"), length == 200) << length;
-        for (int page = 1; page <= pdf->PageNo(); ++page) {
-            const CardArea area{0, 0, FORCE_PAGE_WIDTH, FORCE_PAGE_HEIGHT,
-                                HasFooterBar(*pdf, page) ? FLOW_BOTTOM_LIMIT : 1e9, page};
-            std::string faults;
-            for (const std::string& fault : CardTextFaults(pdf->Recorded(), area))
-                faults += fault + "\n";
-            EXPECT_TRUE(faults.empty()) << length << " characters, page " << page << ":\n" << faults;
-        }
+        for (int page = 1; page <= pdf->PageNo(); ++page)
+            EXPECT_EQ(PageFaults(*pdf, page), "") << length << " characters, page " << page;
     }
 }
 
@@ -156,13 +161,7 @@ TEST(ForceDocumentGeometry, ACutSquadLabelKeepsEachUnitsNumber)
             const wxString& shown = labels[static_cast<std::size_t>(unit)];
             EXPECT_TRUE(shown.EndsWith(ellipsis + wxString::Format("-%d", unit + 1))) << shown;
         }
-        for (int page = 1; page <= pdf->PageNo(); ++page) {
-            const CardArea area{0, 0, FORCE_PAGE_WIDTH, FORCE_PAGE_HEIGHT,
-                                HasFooterBar(*pdf, page) ? FLOW_BOTTOM_LIMIT : 1e9, page};
-            std::string faults;
-            for (const std::string& fault : CardTextFaults(pdf->Recorded(), area))
-                faults += fault + "\n";
-            EXPECT_TRUE(faults.empty()) << "page " << page << ":\n" << faults;
-        }
+        for (int page = 1; page <= pdf->PageNo(); ++page)
+            EXPECT_EQ(PageFaults(*pdf, page), "") << "page " << page;
     }
 }
