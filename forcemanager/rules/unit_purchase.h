@@ -1,9 +1,9 @@
 #pragma once
 // Buying a unit into a squad and removing it again, without the window: the
 // checks a purchase passes in their order (type rules, the Unique rule, the
-// squad's capacity, the squad composition limits, the value limit), the charge with the free
-// infantry of doctrine 4, the moves of the force officer and of the squad's NCO
-// onto a larger new unit, and the refunds of a removal. The window shows the
+// squad's capacity, the squad composition limits, the value limit), the charge
+// with the free infantry of doctrine 4, the moves of the force officer and of
+// the squad's NCO onto a larger new unit, and the refunds of a removal. The window shows the
 // refusal boxes and reports these answer, and refreshes its grids.
 
 #include <functional>
