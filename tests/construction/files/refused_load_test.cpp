@@ -41,6 +41,19 @@ int Copies(const std::vector<std::int32_t>& ids, std::int32_t id)
     return static_cast<int>(std::count(ids.begin(), ids.end(), id));
 }
 
+// A model of the sample's data with these front mounts, modifications and SAs.
+ModelFileFixture Equipped(std::vector<ModelFileWeapon> front, std::vector<ModelFileMod> mods,
+                          std::vector<std::int32_t> saIds)
+{
+    ModelFileFixture m;
+    m.largestWeaponId = LIGHT_BEAM_PROJECTOR;
+    m.largestSaId = PRECISION_TUNING;
+    m.Block(ModelFileBlock::Front) = std::move(front);
+    m.mods = std::move(mods);
+    m.saIds = std::move(saIds);
+    return m;
+}
+
 class RefusedLoadTest : public DesignFrameTest {
 protected:
     void WriteUserModel(const wxString& fileName, const ModelFileFixture& m) const
@@ -88,13 +101,8 @@ TEST_F(RefusedLoadTest, ModelKeptAfterARefusalBuysAndRemovesModifyingSAsAsAnyMod
     ASSERT_NO_FATAL_FAILURE(StartWindow());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ModelFileFixture tuned;
-        tuned.largestWeaponId = LIGHT_BEAM_PROJECTOR;
-        tuned.largestSaId = MEDIC_TEAM;
-        tuned.Block(ModelFileBlock::Front) = {Mount(MEDIUM_AUTOGUN), Mount(LIGHT_BEAM_PROJECTOR)};
-        tuned.mods = {{Mount(LIGHT_BEAM_PROJECTOR), OVERCHARGED}};
-        tuned.saIds = c.saIds;
-        WriteUserModel("[U] Tuned.zmd", tuned);
+        WriteUserModel("[U] Tuned.zmd", Equipped({Mount(MEDIUM_AUTOGUN), Mount(LIGHT_BEAM_PROJECTOR)},
+                                                 {{Mount(LIGHT_BEAM_PROJECTOR), OVERCHARGED}}, c.saIds));
 
         ASSERT_NO_FATAL_FAILURE(BatchKeepingTheRefusedModel(1));
         EXPECT_EQ(Read("data/logs/DRAMIK_Batch_Update_log.txt"),
@@ -142,12 +150,8 @@ TEST_F(RefusedLoadTest, ModelKeptAfterARefusalFitsSingleWeapons)
     ASSERT_NO_FATAL_FAILURE(StartWindow());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ModelFileFixture paired;
-        paired.largestWeaponId = LIGHT_BEAM_PROJECTOR;
-        paired.largestSaId = MEDIC_TEAM;
+        ModelFileFixture paired = Equipped(c.front, {}, c.saIds);
         paired.damageTrack = c.damageTrack;
-        paired.Block(ModelFileBlock::Front) = c.front;
-        paired.saIds = c.saIds;
         WriteUserModel("[U] Paired.zmd", paired);
 
         ASSERT_NO_FATAL_FAILURE(BatchKeepingTheRefusedModel(2));
@@ -198,13 +202,8 @@ TEST_F(RefusedLoadTest, ModelKeptAfterARefusalHoldsOnlyTheModificationsItBought)
     ASSERT_NO_FATAL_FAILURE(StartWindow());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ModelFileFixture modded;
-        modded.largestWeaponId = LIGHT_BEAM_PROJECTOR;
-        modded.largestSaId = PRECISION_TUNING;
+        ModelFileFixture modded = Equipped(c.front, c.mods, c.saIds);
         modded.damageTrack = 8;
-        modded.Block(ModelFileBlock::Front) = c.front;
-        modded.mods = c.mods;
-        modded.saIds = c.saIds;
         WriteUserModel("[U] Modded.zmd", modded);
 
         ASSERT_NO_FATAL_FAILURE(BatchKeepingTheRefusedModel(1));
